@@ -1,0 +1,59 @@
+#include "tests/support/Harness.h"
+
+#include <atomic>
+#include <cstdlib>
+#include <random>
+
+#include <unistd.h>
+
+#include "engine/resources/Resources.h"
+
+namespace TestSupport {
+
+std::filesystem::path SourceDir() {
+    if (const char* dir = std::getenv("KEL_SOURCE_DIR"))
+        return dir;
+    return std::filesystem::current_path();
+}
+
+std::filesystem::path MakeTempDir(const std::string& prefix) {
+    static std::atomic<int> counter{0};
+    auto base = std::filesystem::temp_directory_path();
+    for (;;) {
+        auto p = base / (prefix + "-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        if (std::filesystem::create_directories(p))
+            return p;
+    }
+}
+
+Harness::Harness(float frameSeconds) : _frame(frameSeconds), _dataDir(MakeTempDir("kel-test")) {
+    _runtime = std::make_unique<Engine::Runtime>();
+    _runtime->App().PersistentDataPath = _dataDir;
+    _runtime->App().AssetsPath = SourceDir() / "assets";
+    _runtime->GetResources().SetAssetsRoot(SourceDir() / "assets");
+}
+
+Harness::~Harness() {
+    _runtime.reset();
+    std::error_code ec;
+    std::filesystem::remove_all(_dataDir, ec);
+}
+
+void Harness::RunFrames(int frames) {
+    for (int i = 0; i < frames; ++i)
+        _runtime->Tick(_frame);
+}
+
+void Harness::RunSeconds(double seconds) {
+    double end = _runtime->GetTime().UnscaledTime + seconds - 1e-9;
+    while (_runtime->GetTime().UnscaledTime < end)
+        _runtime->Tick(_frame);
+}
+
+void Harness::LoadScene(const std::string& name, Engine::SceneBuilder builder) {
+    Scenes().Register(name, std::move(builder));
+    Scenes().LoadScene(name);
+    RunFrames(1);
+}
+
+} // namespace TestSupport
