@@ -52,7 +52,7 @@ public:
 
 private:
     struct Entry {
-        Id Id;
+        std::uint64_t Id;
         Listener Fn;
         bool Live;
     };
