@@ -58,8 +58,9 @@ template <typename T> struct TaskPromiseBase {
         bool await_ready() noexcept { return false; }
         template <typename P> std::coroutine_handle<> await_suspend(std::coroutine_handle<P> h) noexcept {
             auto state = h.promise().State;
-            h.destroy(); // the result lives on in the shared state
-            return state->Complete();
+            auto next = state->Complete(); // marks the state done before the frame goes
+            h.destroy();                   // the result lives on in the shared state
+            return next;
         }
         void await_resume() noexcept {}
     };

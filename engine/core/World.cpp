@@ -104,14 +104,14 @@ void World::RunStartAndUpdate() {
     const size_t count = _components.size();
     for (size_t i = 0; i < count; ++i) {
         Component* c = _components[i];
-        if (c && !c->_started && c->_enableCalled && !c->_destroyed) {
+        if (c && !c->_started && c->_enableCalled && !c->_destroyRequested) {
             c->_started = true;
             Guard("Start", c, [&] { c->Start(); });
         }
     }
     for (size_t i = 0; i < count; ++i) {
         Component* c = _components[i];
-        if (c && c->_started && c->_enableCalled && !c->_destroyed)
+        if (c && c->_started && c->_enableCalled && !c->_destroyRequested)
             Guard("Update", c, [&] { c->Update(); });
     }
 }
@@ -120,7 +120,7 @@ void World::RunLateUpdate() {
     const size_t count = _components.size();
     for (size_t i = 0; i < count; ++i) {
         Component* c = _components[i];
-        if (c && c->_started && c->_enableCalled && !c->_destroyed)
+        if (c && c->_started && c->_enableCalled && !c->_destroyRequested)
             Guard("LateUpdate", c, [&] { c->LateUpdate(); });
     }
 }
