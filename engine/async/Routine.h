@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/async/CoroutineSafety.h"
 #include "engine/async/Task.h"
 #include "engine/core/Life.h"
 #include "engine/core/System.h"
@@ -141,9 +142,15 @@ struct WaitForSeconds {
     double Seconds;
 };
 struct WaitUntil {
+    template <typename F> explicit WaitUntil(F&& predicate) : Predicate(std::forward<F>(predicate)) {
+        Detail::CheckAwaitTemporary<F>();
+    }
     std::function<bool()> Predicate;
 };
 struct WaitWhile {
+    template <typename F> explicit WaitWhile(F&& predicate) : Predicate(std::forward<F>(predicate)) {
+        Detail::CheckAwaitTemporary<F>();
+    }
     std::function<bool()> Predicate;
 };
 

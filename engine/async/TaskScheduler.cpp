@@ -108,11 +108,11 @@ Detail::FrameWait DelayFrames(int frames, CancellationToken token) {
 
 Detail::FrameWait NextFrame(CancellationToken token) { return Detail::FrameWait{nullptr, std::move(token)}; }
 
-Detail::FrameWait WaitUntil(std::function<bool()> predicate, CancellationToken token) {
+Detail::FrameWait WaitUntilFn(std::function<bool()> predicate, CancellationToken token) {
     return Detail::FrameWait{[p = std::move(predicate)] { return !p(); }, std::move(token)};
 }
 
-Detail::FrameWait WaitWhile(std::function<bool()> predicate, CancellationToken token) {
+Detail::FrameWait WaitWhileFn(std::function<bool()> predicate, CancellationToken token) {
     return Detail::FrameWait{std::move(predicate), std::move(token)};
 }
 

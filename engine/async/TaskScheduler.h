@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/async/CancellationToken.h"
+#include "engine/async/CoroutineSafety.h"
 #include "engine/async/Task.h"
 #include "engine/core/System.h"
 
@@ -68,8 +69,16 @@ namespace Async {
 Detail::FrameWait Delay(double seconds, CancellationToken token = {});
 Detail::FrameWait DelayFrames(int frames, CancellationToken token = {});
 Detail::FrameWait NextFrame(CancellationToken token = {});
-Detail::FrameWait WaitUntil(std::function<bool()> predicate, CancellationToken token = {});
-Detail::FrameWait WaitWhile(std::function<bool()> predicate, CancellationToken token = {});
+Detail::FrameWait WaitUntilFn(std::function<bool()> predicate, CancellationToken token);
+Detail::FrameWait WaitWhileFn(std::function<bool()> predicate, CancellationToken token);
+template <typename F> Detail::FrameWait WaitUntil(F&& predicate, CancellationToken token = {}) {
+    Detail::CheckAwaitTemporary<F>();
+    return WaitUntilFn(std::function<bool()>(std::forward<F>(predicate)), std::move(token));
+}
+template <typename F> Detail::FrameWait WaitWhile(F&& predicate, CancellationToken token = {}) {
+    Detail::CheckAwaitTemporary<F>();
+    return WaitWhileFn(std::function<bool()>(std::forward<F>(predicate)), std::move(token));
+}
 
 // Completes when all have; rethrows the first failure after every task has ended.
 Task<void> WhenAll(std::vector<Task<void>> tasks);

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "app/scene/ISceneContext.h"
+
+namespace ProjectName::Home {
+
+// Opens the full home scene; IsClearStage: the player arrives right after clearing a stage.
+class HomeSceneContext : public ISceneContext {
+public:
+    explicit HomeSceneContext(bool isClearStage) : IsClearStage(isClearStage) {}
+    const bool IsClearStage;
+    std::string SceneName() const override { return "Home_OutGame"; }
+};
+
+// Opens the reduced home scene.
+class SimpleHomeSceneContext : public ISceneContext {
+public:
+    SimpleHomeSceneContext() = default;
+    std::string SceneName() const override { return "Home_Simple"; }
+};
+
+} // namespace ProjectName::Home
