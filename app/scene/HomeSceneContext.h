@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/scene/ISceneContext.h"
+#include "app/settings/GlobalSceneName.h"
 
 namespace ProjectName::Home {
 
@@ -9,14 +10,14 @@ class HomeSceneContext : public ISceneContext {
 public:
     explicit HomeSceneContext(bool isClearStage) : IsClearStage(isClearStage) {}
     const bool IsClearStage;
-    std::string SceneName() const override { return "Home_OutGame"; }
+    std::string SceneName() const override { return GlobalSceneName::Home_OutGame; }
 };
 
 // Opens the reduced home scene.
 class SimpleHomeSceneContext : public ISceneContext {
 public:
     SimpleHomeSceneContext() = default;
-    std::string SceneName() const override { return "Home_Simple"; }
+    std::string SceneName() const override { return GlobalSceneName::Home_Simple; }
 };
 
 } // namespace ProjectName::Home

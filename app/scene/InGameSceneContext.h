@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/scene/ISceneContext.h"
+#include "app/settings/GlobalSceneName.h"
 
 namespace ProjectName::InGame {
 
@@ -14,7 +15,7 @@ public:
 
     InGameSceneContext(ProjectName::InGame::StageType stageType, int stageTotalCount)
         : StageType(stageType), StageTotalCount(stageTotalCount) {}
-    std::string SceneName() const override { return "InGame"; }
+    std::string SceneName() const override { return GlobalSceneName::InGame; }
 };
 
 } // namespace ProjectName::InGame

@@ -1,5 +1,6 @@
 #include "app/scene/SceneRouter.h"
 
+#include "app/settings/GlobalSceneName.h"
 #include "engine/async/TaskScheduler.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -8,7 +9,6 @@
 
 namespace {
 Engine::SceneManager& Scenes() { return Engine::Runtime::Current().Scenes(); }
-const char* const kBootScene = "Loading";
 } // namespace
 
 SceneContextModel& SceneRouter::Holder() {
@@ -23,7 +23,7 @@ void SceneRouter::Load(const std::string& sceneName) {
 
 void SceneRouter::LoadBoot() {
     Holder().Clear();
-    _Load(kBootScene);
+    _Load(GlobalSceneName::Loading);
 }
 
 void SceneRouter::Reload() {

@@ -87,11 +87,21 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         _localScale = glm::vec3(ps.x != 0 ? worldScale.x / ps.x : 0, ps.y != 0 ? worldScale.y / ps.y : 0,
                                 ps.z != 0 ? worldScale.z / ps.z : 0);
     }
+    PoseChanged();
     _owner->OnParentChanged();
 }
 
 glm::vec3 Transform::LocalEulerAngles() const { return glm::degrees(glm::eulerAngles(_localRotation)); }
-void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { _localRotation = glm::quat(glm::radians(degrees)); }
+void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
+    _localRotation = glm::quat(glm::radians(degrees));
+    PoseChanged();
+}
+
+void Transform::PoseChanged() {
+    ++_poseVersion;
+    for (auto* child : _children)
+        child->PoseChanged();
+}
 
 glm::mat4 Transform::LocalMatrix() const {
     glm::mat4 m = glm::translate(glm::mat4(1.0f), _localPosition);
@@ -114,6 +124,7 @@ glm::vec3 Transform::Position() const {
 
 void Transform::SetPosition(const glm::vec3& world) {
     _localPosition = _parent ? glm::vec3(_parent->WorldToLocalMatrix() * glm::vec4(world, 1.0f)) : world;
+    PoseChanged();
 }
 
 glm::quat Transform::Rotation() const {
@@ -125,6 +136,7 @@ glm::quat Transform::Rotation() const {
 
 void Transform::SetRotation(const glm::quat& world) {
     _localRotation = _parent ? glm::inverse(_parent->Rotation()) * world : world;
+    PoseChanged();
 }
 
 glm::vec3 Transform::LossyScale() const {

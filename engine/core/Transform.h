@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -37,9 +38,21 @@ public:
     const glm::vec3& LocalPosition() const { return _localPosition; }
     const glm::quat& LocalRotation() const { return _localRotation; }
     const glm::vec3& LocalScale() const { return _localScale; }
-    void SetLocalPosition(const glm::vec3& p) { _localPosition = p; }
-    void SetLocalRotation(const glm::quat& r) { _localRotation = r; }
-    void SetLocalScale(const glm::vec3& s) { _localScale = s; }
+    void SetLocalPosition(const glm::vec3& p) {
+        _localPosition = p;
+        PoseChanged();
+    }
+    void SetLocalRotation(const glm::quat& r) {
+        _localRotation = r;
+        PoseChanged();
+    }
+    void SetLocalScale(const glm::vec3& s) {
+        _localScale = s;
+        PoseChanged();
+    }
+    // Rises whenever the world pose may have changed (this local pose, an ancestor's, or the parent), so that
+    // caches of world poses (colliders) need compare only this number.
+    std::uint64_t PoseVersion() const { return _poseVersion; }
     glm::vec3 LocalEulerAngles() const;
     void SetLocalEulerAngles(const glm::vec3& degrees);
 
@@ -65,6 +78,7 @@ private:
     friend class GameObject;
     friend class World;
     void DetachFromParent();
+    void PoseChanged(); // this and every descendant
 
     GameObject* _owner;
     Transform* _parent = nullptr;
@@ -72,6 +86,7 @@ private:
     glm::vec3 _localPosition{0.0f};
     glm::quat _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 _localScale{1.0f};
+    std::uint64_t _poseVersion = 0;
 };
 
 // Rotation whose forward (+z) is the direction and whose up is as close to `up` as it can be.

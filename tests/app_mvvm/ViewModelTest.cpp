@@ -7,6 +7,7 @@
 #include "app/scene/InGameSceneContext.h"
 #include "app/scene/SceneRouter.h"
 #include "engine/async/TaskScheduler.h"
+#include "engine/rx/MessageBroker.h"
 #include "tests/support/Harness.h"
 
 using namespace Engine;
@@ -193,6 +194,71 @@ TEST_F(Router, AnAdditiveLoadReplacesTheOldSceneAfterItsTasks) {
     EXPECT_NE(h.Find("Stage"), nullptr);
     EXPECT_EQ(h.Find("Home"), nullptr);
     EXPECT_EQ(SceneRouter::GetContext<ProjectName::InGame::InGameSceneContext>()->StageTotalCount, 3);
+}
+
+} // namespace
+
+namespace {
+
+struct PlainSceneModel : SceneModel {};
+
+struct PlainSceneVM : SceneVM<PlainSceneModel> {
+    bool Prepared = false;
+    Task<void> PrepareAsync(CancellationToken token) override { return Wait(token, &Prepared); }
+    static Task<void> Wait(CancellationToken token, bool* done) {
+        co_await Async::Delay(0.5, token);
+        *done = true;
+    }
+};
+
+class SceneViewModels : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SceneRouter::ResetForTests();
+        Rx::MessageBroker::ResetForTests();
+        h.Scenes().Register("Boot", [](Scene&) {
+            auto* ui = GameObject::Create("GlobalUI")->AddComponent<GlobalUI>();
+            auto* curtain = GameObject::Create("Interlude", &ui->GetTransform())->AddComponent<Shared::UI::Interlude>();
+            curtain->ForceTween(true);
+            ui->_interlude = RefOf(curtain);
+        });
+        h.Scenes().Register("Home_OutGame", [](Scene&) { GameObject::Create("Home")->AddComponent<PlainSceneVM>(); });
+        h.Scenes().Register("InGame", [](Scene&) { GameObject::Create("Stage"); });
+        SceneRouter::Load(std::string("Boot"));
+        h.RunFrames(1);
+    }
+    void TearDown() override {
+        SceneRouter::ResetForTests();
+        Rx::MessageBroker::ResetForTests();
+    }
+    Shared::UI::Interlude* Curtain() { return GlobalUI::I()->Interlude(); }
+    TestSupport::Harness h;
+};
+
+TEST_F(SceneViewModels, TheCurtainOpensOnceTheSceneIsBoundAndClosesBeforeTheNextScene) {
+    SceneRouter::Load(std::make_shared<ProjectName::Home::HomeSceneContext>(false));
+    h.RunFrames(2);
+    EXPECT_FLOAT_EQ(Curtain()->Alpha(), 1.0f) << "still preparing";
+    h.RunSeconds(1.0);
+    EXPECT_FALSE(Curtain()->ImageActive());
+
+    // A context published on the broker makes the scene exit to it, behind the curtain.
+    Rx::MessageBroker::Default().Publish<std::shared_ptr<ISceneContext>>(
+        std::make_shared<ProjectName::InGame::InGameSceneContext>(ProjectName::InGame::StageType::Normal, 2));
+    h.RunSeconds(0.2);
+    EXPECT_EQ(h.Scenes().GetActiveScene()->Name(), "Home_OutGame");
+    h.RunSeconds(0.4);
+    EXPECT_EQ(h.Scenes().GetActiveScene()->Name(), "InGame");
+    EXPECT_FLOAT_EQ(Curtain()->Alpha(), 1.0f);
+}
+
+TEST_F(SceneViewModels, AViewModelDestroyedBeforeItsPreparationEndsNeverOpensTheCurtain) {
+    SceneRouter::Load(std::make_shared<ProjectName::Home::HomeSceneContext>(false));
+    h.RunFrames(2);
+    GameObject::Destroy(h.Find("Home"));
+    h.RunSeconds(1.0);
+    EXPECT_FLOAT_EQ(Curtain()->Alpha(), 1.0f);
+    EXPECT_TRUE(Curtain()->ImageActive());
 }
 
 } // namespace

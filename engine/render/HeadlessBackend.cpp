@@ -1,0 +1,48 @@
+#include "engine/render/HeadlessBackend.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+
+namespace Engine {
+
+HeadlessBackend::HeadlessBackend(const BackendSettings& settings) : _video("dummy") {
+    EnsureImageCodecs();
+    int w = std::max(settings.Width, 1), h = std::max(settings.Height, 1);
+    _surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (_surface)
+        _renderer = SDL_CreateSoftwareRenderer(_surface);
+    if (!_renderer)
+        Log::Error(std::string("headless renderer could not start: ") + SDL_GetError());
+}
+
+HeadlessBackend::~HeadlessBackend() {
+    if (_renderer)
+        SDL_DestroyRenderer(_renderer);
+    if (_surface)
+        SDL_FreeSurface(_surface);
+}
+
+glm::ivec2 HeadlessBackend::OutputSize() const { return _surface ? glm::ivec2(_surface->w, _surface->h) : glm::ivec2(0); }
+
+void HeadlessBackend::PumpEvents(Runtime& /*runtime*/) {
+    // The dummy driver has no devices; drain whatever SDL queued so the queue never grows.
+    if (_video.Ok()) {
+        SDL_PumpEvents();
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    }
+}
+
+void HeadlessBackend::Present() {
+    if (_renderer)
+        SDL_RenderPresent(_renderer);
+}
+
+std::unique_ptr<RenderBackend> CreateHeadlessBackend(const BackendSettings& settings) {
+    auto backend = std::make_unique<HeadlessBackend>(settings);
+    if (!backend->Ok())
+        return nullptr;
+    return backend;
+}
+
+} // namespace Engine

@@ -1,0 +1,48 @@
+#include "engine/ui/Canvas.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
+
+namespace Engine {
+
+bool Canvas::IsRootCanvas() const {
+    for (const Transform* t = GetTransform().Parent(); t; t = t->Parent())
+        for (auto* c : t->GetGameObject().GetComponents<Canvas>())
+            if (c->Enabled())
+                return false;
+    return true;
+}
+
+Canvas* Canvas::RootCanvas() {
+    Canvas* root = this;
+    for (const Transform* t = GetTransform().Parent(); t; t = t->Parent())
+        for (auto* c : t->GetGameObject().GetComponents<Canvas>())
+            if (c->Enabled())
+                root = c;
+    return root;
+}
+
+RectTransform* Canvas::GetRectTransform() const { return GetComponent<RectTransform>(); }
+
+void Canvas::ForceUpdateCanvases() {
+    if (auto* ui = Runtime::Current().FindSystem<UiSystem>())
+        ui->UpdateLayout();
+}
+
+void Canvas::OnEnable() {
+    auto& rt = Runtime::Current();
+    rt.GetSystem<UiSystem>().Canvases().Add(this);
+    rt.GetSystem<EventSystem>();
+    if (!GetComponent<RectTransform>())
+        GetGameObject().AddComponent<RectTransform>();
+}
+
+void Canvas::OnDisable() {
+    if (auto* ui = Runtime::Current().FindSystem<UiSystem>())
+        ui->Canvases().Remove(this);
+}
+
+} // namespace Engine

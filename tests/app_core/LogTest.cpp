@@ -1,0 +1,73 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/log/Debug.h"
+#include "app/log/DebugLog.h"
+#include "app/log/KelAdvancedDebugLog.h"
+#include "app/log/KelDebug.h"
+#include "engine/core/Log.h"
+
+namespace {
+
+class LogTest : public ::testing::Test {
+protected:
+    std::vector<std::pair<Engine::LogLevel, std::string>> _lines;
+    void SetUp() override {
+        Engine::Log::SetSink(
+            [this](Engine::LogLevel level, std::string_view m) { _lines.emplace_back(level, m); });
+    }
+    void TearDown() override { Engine::Log::Reset(); }
+};
+
+TEST_F(LogTest, TaggedColouredLines) {
+    EXPECT_EQ(KelDebug::ColorText("m", KelDebug::LogColor::Darkblue), "<color=darkblue>m</color>");
+    KelDebug::Log("plain");
+    KelDebug::LogError("bad");
+    KelDebug::AdLog("shown");
+    KelDebug::ABLog("bundle");
+    KelDebug::ABLog("ignored", "SomeClass");
+    KelDebug::LABLog("local");
+    KelDebug::DBLog("db");
+    using L = Engine::LogLevel;
+    std::vector<std::pair<L, std::string>> expected{
+        {L::Info, "plain"},
+        {L::Error, "<color=red>bad</color>"},
+        {L::Info, "<color=olive>[AdService] shown</color>"},
+        {L::Info, "<color=purple>[AssetBundle] bundle</color>"},
+        {L::Info, "<color=olive>[Local AssetBundle] local</color>"},
+        {L::Info, "<color=maroon>db</color>"},
+    };
+    EXPECT_EQ(_lines, expected);
+}
+
+TEST_F(LogTest, ForwardersKeepTheirLevelAndAssertsStaySilent) {
+    DebugLog::Log(42);
+    DebugLog::LogWarning("w");
+    DebugLog::LogFormat("{0} of {1}, {{literal}}, {2}", 1.5, "two");
+    KelAdvancedDebugLog::LogError(std::string("e"));
+    Debug::LogErrorFormat("{0:D4}", 7);
+    Debug::LogException(std::runtime_error("boom"));
+    DebugLog::Assert(false, "never");
+    Debug::Assert(false);
+    Debug::AssertFormat(false, "{0}", 1);
+    Debug::LogAssertion("no");
+    using L = Engine::LogLevel;
+    std::vector<std::pair<L, std::string>> expected{
+        {L::Info, "42"}, {L::Warning, "w"}, {L::Info, "1.5 of two, {literal}, {2}"},
+        {L::Error, "e"}, {L::Error, "7"},   {L::Error, "boom"},
+    };
+    EXPECT_EQ(_lines, expected);
+}
+
+TEST_F(LogTest, SwitchedOffLoggerDropsAllButErrors) {
+    Engine::Log::SetEnabled(false);
+    Debug::Log("hidden");
+    KelDebug::Log("hidden");
+    Debug::LogError("shown");
+    ASSERT_EQ(_lines.size(), 1u);
+    EXPECT_EQ(_lines[0].second, "shown");
+}
+
+} // namespace
