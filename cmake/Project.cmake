@@ -41,8 +41,11 @@ function(kel_add_test name)
   add_executable(${name} ${srcs})
   target_link_libraries(${name} PRIVATE kel_options ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   include(GoogleTest)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "ALSOFT_DRIVERS=null;SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;KEL_SOURCE_DIR=${PROJECT_SOURCE_DIR};KEL_BINARY_DIR=${PROJECT_BINARY_DIR}")
+  # Tests run with no audio device and no display; a test that wants a window starts its own X server.
+  set(test_env "ALSOFT_DRIVERS=null" "SDL_VIDEODRIVER=dummy" "SDL_AUDIODRIVER=dummy"
+      "KEL_SOURCE_DIR=${PROJECT_SOURCE_DIR}" "KEL_BINARY_DIR=${PROJECT_BINARY_DIR}")
+  string(REPLACE ";" "\\;" test_env_escaped "${test_env}")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "${test_env_escaped}")
 endfunction()
 
 # kel_add_bench(name SOURCES ... DEPS ...)

@@ -77,9 +77,11 @@ bool RenderSystem::DrawFrame() {
     SDL_SetRenderDrawColor(r, clear.R, clear.G, clear.B, clear.A);
     SDL_RenderClear(r);
 
+    // By depth, ties in enable order (insertion sort: a handful of cameras, no scratch allocation).
     _cameraOrder.assign(_cameras.Items().begin(), _cameras.Items().end());
-    std::stable_sort(_cameraOrder.begin(), _cameraOrder.end(),
-                     [](const Camera* a, const Camera* b) { return a->Depth < b->Depth; });
+    for (size_t i = 1; i < _cameraOrder.size(); ++i)
+        for (size_t j = i; j > 0 && _cameraOrder[j - 1]->Depth > _cameraOrder[j]->Depth; --j)
+            std::swap(_cameraOrder[j - 1], _cameraOrder[j]);
     const FrameLight light = CurrentLight();
     _lastTriangles = 0;
     bool first = true;

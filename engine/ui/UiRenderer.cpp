@@ -153,6 +153,8 @@ void UiDrawContext::Flush() {
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(_renderer, _batchTexture, _batch.data(), static_cast<int>(_batch.size()), nullptr, 0);
     ++_drawCalls;
+    if (_recorder)
+        _recorder->push_back({_batchTexture, _batch});
     _batch.clear();
 }
 

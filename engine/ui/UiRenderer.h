@@ -17,6 +17,12 @@ namespace Engine {
 
 struct GlyphPage;
 
+// One SDL_RenderGeometry call as the UI made it (kept for benchmarks that replay a frame).
+struct RecordedBatch {
+    SDL_Texture* Texture = nullptr;
+    std::vector<SDL_Vertex> Vertices;
+};
+
 // Draws UI meshes through SDL_RenderGeometry: vertices go to screen pixels, consecutive meshes with the
 // same texture and clip share one call, and textures of sprites and glyph pages are made once per
 // renderer and kept while their owners live. One lives in the UiSystem; its buffers are reused every frame.
@@ -46,6 +52,8 @@ public:
     // Destroys every texture made (the renderer must still live).
     void ReleaseTextures();
     SDL_Renderer* BoundRenderer() const { return _renderer; }
+    // Copies every draw call made from now on into `recorder` (null stops).
+    void SetRecorder(std::vector<RecordedBatch>* recorder) { _recorder = recorder; }
     size_t DrawCalls() const { return _drawCalls; }
 
 private:
@@ -66,6 +74,7 @@ private:
     std::optional<SDL_Rect> _clip;
     size_t _drawCalls = 0;
     int _framesSincePurge = 0;
+    std::vector<RecordedBatch>* _recorder = nullptr;
 };
 
 } // namespace Engine

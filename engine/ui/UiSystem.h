@@ -51,6 +51,7 @@ public:
 
     void DrawOverlay(SDL_Renderer* renderer, const glm::ivec2& size) override;
     size_t LastDrawCalls() const { return _context.DrawCalls(); }
+    UiDrawContext& DrawContext() { return _context; }
 
 private:
     struct VisitState {

@@ -11,9 +11,9 @@
 namespace TestSupport {
 
 std::filesystem::path SourceDir() {
-    if (const char* dir = std::getenv("KEL_SOURCE_DIR"))
+    if (const char* dir = std::getenv("KEL_SOURCE_DIR"); dir && *dir)
         return dir;
-    return std::filesystem::current_path();
+    return KEL_DEFAULT_SOURCE_DIR;
 }
 
 std::filesystem::path MakeTempDir(const std::string& prefix) {
