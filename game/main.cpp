@@ -17,9 +17,11 @@
 
 int main(int argc, char** argv) {
     const char* program = argc > 0 ? argv[0] : "ballrope";
-    auto parsed = Engine::ParseLaunchOptions(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
+    auto parsed =
+        Engine::ParseLaunchOptions(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
     if (!parsed.Ok()) {
-        std::fprintf(stderr, "%s: %s\n%s", program, parsed.Error.c_str(), Engine::LaunchUsage(program).c_str());
+        std::fprintf(stderr, "%s: %s\n%s", program, parsed.Error.c_str(),
+                     Engine::LaunchUsage(program).c_str());
         return 2;
     }
     const auto& options = parsed.Options;
@@ -32,7 +34,8 @@ int main(int argc, char** argv) {
     auto& app = runtime.App();
     app.PersistentDataPath = options.DataDir.empty() ? Engine::DefaultDataDir("ballrope") : options.DataDir;
     std::error_code ec;
-    if (app.PersistentDataPath.empty() || (std::filesystem::create_directories(app.PersistentDataPath, ec), ec)) {
+    if (app.PersistentDataPath.empty() ||
+        (std::filesystem::create_directories(app.PersistentDataPath, ec), ec)) {
         std::fprintf(stderr, "%s: no usable data folder \"%s\"; set one with --data-dir\n", program,
                      app.PersistentDataPath.string().c_str());
         return 1;
@@ -43,10 +46,12 @@ int main(int argc, char** argv) {
     Engine::BackendSettings screen;
     screen.Width = options.Width;
     screen.Height = options.Height;
-    auto backend = options.Headless ? Engine::CreateHeadlessBackend(screen) : Engine::CreateWindowBackend(screen);
+    auto backend =
+        options.Headless ? Engine::CreateHeadlessBackend(screen) : Engine::CreateWindowBackend(screen);
     if (!backend) {
         std::fprintf(stderr, "%s: %s\n", program,
-                     options.Headless ? "the headless renderer could not start" : "no window could be opened (try --headless)");
+                     options.Headless ? "the headless renderer could not start"
+                                      : "no window could be opened (try --headless)");
         return 1;
     }
     auto& render = runtime.GetSystem<Engine::RenderSystem>();
@@ -56,7 +61,8 @@ int main(int argc, char** argv) {
     Engine::RunGameLoop(runtime, {options.Frames, options.Headless});
 
     if (!options.Screenshot.empty() && !(render.DrawFrame() && render.SavePng(options.Screenshot))) {
-        std::fprintf(stderr, "%s: the screenshot could not be saved to %s\n", program, options.Screenshot.string().c_str());
+        std::fprintf(stderr, "%s: the screenshot could not be saved to %s\n", program,
+                     options.Screenshot.string().c_str());
         return 1;
     }
     return 0;

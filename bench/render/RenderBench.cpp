@@ -39,8 +39,10 @@ struct BoardScene {
             LookRotation(glm::normalize(glm::vec3(0.3f, -1, 0.4f))));
 
         for (int i = 0; i < 30; ++i) {
-            auto* ball = Primitives::Create(PrimitiveType::Sphere, "Ball", nullptr, Color(0.9f, 0.3f, 0.2f, 1));
-            ball->GetTransform().SetPosition({static_cast<float>(i % 10), 0, static_cast<float>(i / 10) * 2.0f});
+            auto* ball =
+                Primitives::Create(PrimitiveType::Sphere, "Ball", nullptr, Color(0.9f, 0.3f, 0.2f, 1));
+            ball->GetTransform().SetPosition(
+                {static_cast<float>(i % 10), 0, static_cast<float>(i / 10) * 2.0f});
             ball->GetTransform().SetLocalScale(glm::vec3(0.75f));
         }
         for (int i = 0; i < 10; ++i) {
@@ -51,7 +53,8 @@ struct BoardScene {
         auto rope = std::make_shared<Material>("Rope", "_Color", Color(0.9f, 0.8f, 0.3f, 1));
         for (int i = 0; i < 40; ++i) {
             auto* go = GameObject::Create("Rope");
-            go->GetTransform().SetPosition({static_cast<float>(i % 10), 0, 9.0f + static_cast<float>(i / 10)});
+            go->GetTransform().SetPosition(
+                {static_cast<float>(i % 10), 0, 9.0f + static_cast<float>(i / 10)});
             auto* line = go->AddComponent<CurvedLineRenderer>();
             line->SetSharedMaterial(rope);
             line->Radius = 0.06f;
@@ -60,7 +63,8 @@ struct BoardScene {
         }
         auto* canvas = UiFactory::CreateCanvas("Hud", 0, {540, 960});
         for (int i = 0; i < 30; ++i) {
-            glm::vec2 pos{-180.0f + static_cast<float>(i % 3) * 180.0f, 420.0f - static_cast<float>(i / 3) * 90.0f};
+            glm::vec2 pos{-180.0f + static_cast<float>(i % 3) * 180.0f,
+                          420.0f - static_cast<float>(i / 3) * 90.0f};
             UiFactory::CreateButton("Button" + std::to_string(i), &canvas->GetTransform(),
                                     "Stage " + std::to_string(i + 1), {150, 44}, Color(1, 1, 1, 0.85f),
                                     Colors::Black, pos);
@@ -93,7 +97,8 @@ struct Replay {
         SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
         SDL_RenderGeometry(r, nullptr, Triangles.data(), static_cast<int>(Triangles.size()), nullptr, 0);
         for (auto& b : Ui)
-            SDL_RenderGeometry(r, b.Texture, b.Vertices.data(), static_cast<int>(b.Vertices.size()), nullptr, 0);
+            SDL_RenderGeometry(r, b.Texture, b.Vertices.data(), static_cast<int>(b.Vertices.size()), nullptr,
+                               0);
         SDL_RenderFlush(r);
     }
 };

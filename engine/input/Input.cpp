@@ -5,7 +5,9 @@
 namespace Engine {
 
 namespace {
-bool ValidPointer(int id) { return id >= 0 && id < InputSystem::MaxPointers; }
+bool ValidPointer(int id) {
+    return id >= 0 && id < InputSystem::MaxPointers;
+}
 } // namespace
 
 void InputSystem::QueuePointer(PointerPhase phase, int pointerId, const glm::vec2& position) {
@@ -149,7 +151,9 @@ void InputSystem::Apply(const Raw& raw) {
         _frameEvents.push_back(e);
         break;
     }
-    case Raw::HoverMove: _mousePosition = raw.Pointer.Position; break;
+    case Raw::HoverMove:
+        _mousePosition = raw.Pointer.Position;
+        break;
     case Raw::KeyChange: {
         size_t k = Index(raw.Key);
         if (raw.Down && !_keys[k]) {
@@ -161,7 +165,9 @@ void InputSystem::Apply(const Raw& raw) {
         _keys[k] = raw.Down;
         break;
     }
-    case Raw::TextInput: _text += raw.Utf8; break;
+    case Raw::TextInput:
+        _text += raw.Utf8;
+        break;
     }
 }
 

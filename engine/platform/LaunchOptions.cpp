@@ -72,7 +72,8 @@ std::string LaunchUsage(std::string_view program) {
            "  --headless         draw into memory, no window\n"
            "  --frames N         stop after N frames\n"
            "  --screenshot FILE  save the last frame as PNG\n"
-           "  --data-dir DIR     folder for saved data (default $XDG_DATA_HOME/<game> or ~/.local/share/<game>)\n"
+           "  --data-dir DIR     folder for saved data (default $XDG_DATA_HOME/<game> or "
+           "~/.local/share/<game>)\n"
            "  --size WxH         window or frame size in pixels (default 540x960)\n";
 }
 

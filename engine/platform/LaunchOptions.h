@@ -10,10 +10,10 @@ namespace Engine {
 // What the game's command line asks for.
 struct LaunchOptions {
     bool Headless = false;
-    int Frames = -1;                     // run this many frames, then stop; -1: until the game quits
-    std::filesystem::path Screenshot;    // save the last frame here as PNG
-    std::filesystem::path DataDir;       // persistent data folder; empty: the platform default
-    int Width = 540, Height = 960;       // window or frame size in pixels
+    int Frames = -1;                  // run this many frames, then stop; -1: until the game quits
+    std::filesystem::path Screenshot; // save the last frame here as PNG
+    std::filesystem::path DataDir;    // persistent data folder; empty: the platform default
+    int Width = 540, Height = 960;    // window or frame size in pixels
     bool Help = false;
 };
 

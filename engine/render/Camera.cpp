@@ -22,8 +22,12 @@ Camera* Camera::Main() {
     return nullptr;
 }
 
-int Camera::PixelWidth() const { return Runtime::Current().App().ScreenWidth; }
-int Camera::PixelHeight() const { return Runtime::Current().App().ScreenHeight; }
+int Camera::PixelWidth() const {
+    return Runtime::Current().App().ScreenWidth;
+}
+int Camera::PixelHeight() const {
+    return Runtime::Current().App().ScreenHeight;
+}
 
 Projector Camera::MakeProjector() const {
     return MakeProjector(static_cast<float>(PixelWidth()), static_cast<float>(PixelHeight()));
@@ -58,7 +62,9 @@ glm::vec3 Camera::ViewportToWorldPoint(const glm::vec3& viewport) const {
     return p.ScreenToWorld({viewport.x * p.Width, viewport.y * p.Height, viewport.z});
 }
 
-void Camera::OnEnable() { Runtime::Current().GetSystem<RenderSystem>().Cameras().Add(this); }
+void Camera::OnEnable() {
+    Runtime::Current().GetSystem<RenderSystem>().Cameras().Add(this);
+}
 void Camera::OnDisable() {
     if (auto* rs = Runtime::Current().FindSystem<RenderSystem>())
         rs->Cameras().Remove(this);

@@ -35,9 +35,15 @@ public:
     Projector MakeProjector(float width, float height) const;
 
     // Screen pixels (bottom-left origin) with z the distance in front of the camera.
-    glm::vec3 WorldToScreenPoint(const glm::vec3& world) const { return MakeProjector().WorldToScreen(world); }
-    glm::vec3 ScreenToWorldPoint(const glm::vec3& screen) const { return MakeProjector().ScreenToWorld(screen); }
-    Ray ScreenPointToRay(const glm::vec2& screen) const { return MakeProjector().ScreenToRay(screen.x, screen.y); }
+    glm::vec3 WorldToScreenPoint(const glm::vec3& world) const {
+        return MakeProjector().WorldToScreen(world);
+    }
+    glm::vec3 ScreenToWorldPoint(const glm::vec3& screen) const {
+        return MakeProjector().ScreenToWorld(screen);
+    }
+    Ray ScreenPointToRay(const glm::vec2& screen) const {
+        return MakeProjector().ScreenToRay(screen.x, screen.y);
+    }
     // Viewport points are screen points divided by the screen size (0..1).
     glm::vec3 WorldToViewportPoint(const glm::vec3& world) const;
     glm::vec3 ViewportToWorldPoint(const glm::vec3& viewport) const;

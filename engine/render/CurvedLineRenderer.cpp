@@ -17,7 +17,9 @@ void CurvedLineRenderer::SetPointObjects(const std::vector<GameObject*>& objects
         _pointObjects.push_back(RefOf(o));
 }
 
-void CurvedLineRenderer::CreateMesh() { _mesh = std::make_shared<Mesh>(); }
+void CurvedLineRenderer::CreateMesh() {
+    _mesh = std::make_shared<Mesh>();
+}
 
 void CurvedLineRenderer::Redraw() {
     if (!_pointObjects.empty()) {

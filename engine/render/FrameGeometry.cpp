@@ -13,7 +13,8 @@ SDL_Color ToSdl(const glm::vec3& rgb, float a) {
 void FrameGeometry::Begin(const Projector& projector, const FrameLight& light) {
     _proj = projector;
     _light = light;
-    _light.Direction = glm::length(light.Direction) > 1e-6f ? glm::normalize(light.Direction) : glm::vec3(0, -1, 0);
+    _light.Direction =
+        glm::length(light.Direction) > 1e-6f ? glm::normalize(light.Direction) : glm::vec3(0, -1, 0);
     _verts.clear();
     _tris.clear();
 }
@@ -26,13 +27,15 @@ FrameGeometry::ProjectedVertex FrameGeometry::Project(const glm::vec3& world, co
             SDL_Color{ColorByte(c.r), ColorByte(c.g), ColorByte(c.b), ColorByte(c.a)}, clipped};
 }
 
-bool FrameGeometry::OffScreen(const ProjectedVertex& a, const ProjectedVertex& b, const ProjectedVertex& c) const {
+bool FrameGeometry::OffScreen(const ProjectedVertex& a, const ProjectedVertex& b,
+                              const ProjectedVertex& c) const {
     return (a.X < 0 && b.X < 0 && c.X < 0) || (a.Y < 0 && b.Y < 0 && c.Y < 0) ||
            (a.X > _proj.Width && b.X > _proj.Width && c.X > _proj.Width) ||
            (a.Y > _proj.Height && b.Y > _proj.Height && c.Y > _proj.Height);
 }
 
-void FrameGeometry::PushTriangle(const ProjectedVertex& a, const ProjectedVertex& b, const ProjectedVertex& c) {
+void FrameGeometry::PushTriangle(const ProjectedVertex& a, const ProjectedVertex& b,
+                                 const ProjectedVertex& c) {
     auto first = static_cast<std::uint32_t>(_verts.size());
     for (const ProjectedVertex* p : {&a, &b, &c})
         _verts.push_back(SDL_Vertex{SDL_FPoint{p->X, p->Y}, p->C, SDL_FPoint{0, 0}});

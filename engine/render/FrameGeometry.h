@@ -32,10 +32,11 @@ public:
     void AddMesh(const Mesh& mesh, const glm::mat4& localToWorld, const Material& material,
                  const Color& tint = Colors::White);
     // An unlit, two-sided triangle in world space (particles, trails).
-    void AddTriangle(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c, const Color& ca, const Color& cb,
-                     const Color& cc);
+    void AddTriangle(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c, const Color& ca,
+                     const Color& cb, const Color& cc);
     // An unlit quad a-b-c-d (two triangles).
-    void AddQuad(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c, const glm::vec3& d, const Color& color);
+    void AddQuad(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c, const glm::vec3& d,
+                 const Color& color);
 
     size_t TriangleCount() const { return _tris.size(); }
     // Sorts and draws; returns the number of triangles drawn.

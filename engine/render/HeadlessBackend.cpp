@@ -23,7 +23,9 @@ HeadlessBackend::~HeadlessBackend() {
         SDL_FreeSurface(_surface);
 }
 
-glm::ivec2 HeadlessBackend::OutputSize() const { return _surface ? glm::ivec2(_surface->w, _surface->h) : glm::ivec2(0); }
+glm::ivec2 HeadlessBackend::OutputSize() const {
+    return _surface ? glm::ivec2(_surface->w, _surface->h) : glm::ivec2(0);
+}
 
 void HeadlessBackend::PumpEvents(Runtime& /*runtime*/) {
     // The dummy driver has no devices; drain whatever SDL queued so the queue never grows.
@@ -33,16 +35,8 @@ void HeadlessBackend::PumpEvents(Runtime& /*runtime*/) {
     }
 }
 
-void HeadlessBackend::Present() {
-    if (_renderer)
-        SDL_RenderPresent(_renderer);
-}
-
 std::unique_ptr<RenderBackend> CreateHeadlessBackend(const BackendSettings& settings) {
-    auto backend = std::make_unique<HeadlessBackend>(settings);
-    if (!backend->Ok())
-        return nullptr;
-    return backend;
+    return StartBackend<HeadlessBackend>(settings);
 }
 
 } // namespace Engine

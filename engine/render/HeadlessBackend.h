@@ -18,7 +18,6 @@ public:
     glm::ivec2 OutputSize() const override;
     bool DrawsEveryFrame() const override { return false; }
     void PumpEvents(Runtime& runtime) override;
-    void Present() override;
 
 private:
     SdlVideo _video;

@@ -5,7 +5,9 @@
 
 namespace Engine {
 
-void Light::OnEnable() { Runtime::Current().GetSystem<RenderSystem>().Lights().Add(this); }
+void Light::OnEnable() {
+    Runtime::Current().GetSystem<RenderSystem>().Lights().Add(this);
+}
 void Light::OnDisable() {
     if (auto* rs = Runtime::Current().FindSystem<RenderSystem>())
         rs->Lights().Remove(this);

@@ -114,11 +114,13 @@ Mesh MeshShapes::Capsule(float radius, float height, int slices, int capStacks) 
     std::vector<Ring> rings;
     for (int i = 0; i <= capStacks; ++i) {
         float phi = glm::half_pi<float>() * static_cast<float>(i) / static_cast<float>(capStacks);
-        rings.push_back({body + radius * std::cos(phi), radius * std::sin(phi), std::cos(phi), std::sin(phi)});
+        rings.push_back(
+            {body + radius * std::cos(phi), radius * std::sin(phi), std::cos(phi), std::sin(phi)});
     }
     for (int i = 0; i <= capStacks; ++i) {
         float phi = glm::half_pi<float>() * (1.0f + static_cast<float>(i) / static_cast<float>(capStacks));
-        rings.push_back({-body + radius * std::cos(phi), radius * std::sin(phi), std::cos(phi), std::sin(phi)});
+        rings.push_back(
+            {-body + radius * std::cos(phi), radius * std::sin(phi), std::cos(phi), std::sin(phi)});
     }
     Mesh m = Lathe(rings, slices);
     m.Name = "Capsule";

@@ -31,7 +31,9 @@ void ParticleSystem::Stop(bool clear) {
         _particles.clear();
 }
 
-void ParticleSystem::Emit(int count) { Spawn(count); }
+void ParticleSystem::Emit(int count) {
+    Spawn(count);
+}
 
 void ParticleSystem::Spawn(int count) {
     if (!_seeded) {
@@ -46,7 +48,8 @@ void ParticleSystem::Spawn(int count) {
         float a = unit(_rng) * glm::two_pi<float>();
         float r = std::sqrt(std::max(0.0f, 1.0f - z * z));
         glm::vec3 dir{r * std::cos(a), z, r * std::sin(a)};
-        _particles.push_back({origin + dir * ShapeRadius * unit(_rng), dir * StartSpeed, 0.0f, StartLifetime, StartSize});
+        _particles.push_back(
+            {origin + dir * ShapeRadius * unit(_rng), dir * StartSpeed, 0.0f, StartLifetime, StartSize});
     }
 }
 

@@ -12,7 +12,8 @@ MeshPtr Primitives::SharedMesh(PrimitiveType type) {
     return Runtime::Current().GetSystem<RenderSystem>().PrimitiveMesh(type);
 }
 
-GameObject* Primitives::Create(PrimitiveType type, const std::string& name, Transform* parent, const Color& color) {
+GameObject* Primitives::Create(PrimitiveType type, const std::string& name, Transform* parent,
+                               const Color& color) {
     auto* go = GameObject::Create(name, parent);
     go->AddComponent<MeshFilter>()->SetSharedMesh(SharedMesh(type));
     auto* r = go->AddComponent<MeshRenderer>();

@@ -17,7 +17,8 @@ enum class PrimitiveType { Sphere, Box, Cylinder, Capsule, Plane };
 struct Primitives {
     // The shared mesh of a shape, built once per runtime (do not edit it; copy it).
     static MeshPtr SharedMesh(PrimitiveType type);
-    // A new object with a MeshFilter and a MeshRenderer of the shape, whose own material has `color` as "_Color".
+    // A new object with a MeshFilter and a MeshRenderer of the shape, whose own material has `color` as
+    // "_Color".
     static GameObject* Create(PrimitiveType type, const std::string& name, Transform* parent = nullptr,
                               const Color& color = Colors::White);
 };

@@ -25,6 +25,11 @@ SurfacePtr ReadBack(SDL_Renderer* renderer) {
 }
 } // namespace
 
+void RenderBackend::Present() {
+    if (Renderer())
+        SDL_RenderPresent(Renderer());
+}
+
 FrameImage RenderBackend::Capture() const {
     FrameImage img;
     SurfacePtr s = ReadBack(Renderer());

@@ -49,13 +49,22 @@ public:
     // Takes the platform's events since the last call: pointer, touch, keys and text to the runtime's
     // input, pause on minimise and resume on restore, the screen size on resize, quit on close.
     virtual void PumpEvents(Runtime& runtime) = 0;
-    virtual void Present() = 0;
+    // Shows the drawn frame (a surface backend only finishes the queued drawing).
+    virtual void Present();
 
     // The last drawn frame (call before Present on a window). Empty on failure.
     FrameImage Capture() const;
     // Writes the last drawn frame as PNG; false (and logged) on failure.
     bool SavePng(const std::filesystem::path& file) const;
 };
+
+// A started backend, or null when it could not start (Ok() false).
+template <typename B> std::unique_ptr<RenderBackend> StartBackend(const BackendSettings& settings) {
+    auto backend = std::make_unique<B>(settings);
+    if (!backend->Ok())
+        return nullptr;
+    return backend;
+}
 
 // Always available: SDL's dummy video driver and a software renderer on a surface.
 std::unique_ptr<RenderBackend> CreateHeadlessBackend(const BackendSettings& settings);

@@ -23,13 +23,21 @@ void RenderSystem::AttachBackend(std::unique_ptr<RenderBackend> backend) {
     }
 }
 
-std::unique_ptr<RenderBackend> RenderSystem::DetachBackend() { return std::move(_backend); }
+std::unique_ptr<RenderBackend> RenderSystem::DetachBackend() {
+    return std::move(_backend);
+}
 
-void RenderSystem::RequestScreenshot(std::filesystem::path file) { _screenshot = std::move(file); }
+void RenderSystem::RequestScreenshot(std::filesystem::path file) {
+    _screenshot = std::move(file);
+}
 
-FrameImage RenderSystem::Capture() const { return _backend ? _backend->Capture() : FrameImage{}; }
+FrameImage RenderSystem::Capture() const {
+    return _backend ? _backend->Capture() : FrameImage{};
+}
 
-bool RenderSystem::SavePng(const std::filesystem::path& file) const { return _backend && _backend->SavePng(file); }
+bool RenderSystem::SavePng(const std::filesystem::path& file) const {
+    return _backend && _backend->SavePng(file);
+}
 
 void RenderSystem::AddOverlay(RenderOverlay* overlay) {
     if (std::find(_overlays.begin(), _overlays.end(), overlay) == _overlays.end())
@@ -44,11 +52,21 @@ MeshPtr RenderSystem::PrimitiveMesh(PrimitiveType type) {
     auto& slot = _primitives[static_cast<size_t>(type)];
     if (!slot) {
         switch (type) {
-        case PrimitiveType::Sphere: slot = std::make_shared<Mesh>(MeshShapes::Sphere()); break;
-        case PrimitiveType::Box: slot = std::make_shared<Mesh>(MeshShapes::Box()); break;
-        case PrimitiveType::Cylinder: slot = std::make_shared<Mesh>(MeshShapes::Cylinder()); break;
-        case PrimitiveType::Capsule: slot = std::make_shared<Mesh>(MeshShapes::Capsule(0.5f, 1.0f)); break;
-        case PrimitiveType::Plane: slot = std::make_shared<Mesh>(MeshShapes::Plane()); break;
+        case PrimitiveType::Sphere:
+            slot = std::make_shared<Mesh>(MeshShapes::Sphere());
+            break;
+        case PrimitiveType::Box:
+            slot = std::make_shared<Mesh>(MeshShapes::Box());
+            break;
+        case PrimitiveType::Cylinder:
+            slot = std::make_shared<Mesh>(MeshShapes::Cylinder());
+            break;
+        case PrimitiveType::Capsule:
+            slot = std::make_shared<Mesh>(MeshShapes::Capsule(0.5f, 1.0f));
+            break;
+        case PrimitiveType::Plane:
+            slot = std::make_shared<Mesh>(MeshShapes::Plane());
+            break;
         }
     }
     return slot;

@@ -23,7 +23,9 @@ const Material& Renderer::DrawMaterial() const {
     return _material ? *_material : plain;
 }
 
-void Renderer::OnEnable() { Runtime::Current().GetSystem<RenderSystem>().Renderers().Add(this); }
+void Renderer::OnEnable() {
+    Runtime::Current().GetSystem<RenderSystem>().Renderers().Add(this);
+}
 void Renderer::OnDisable() {
     if (auto* rs = Runtime::Current().FindSystem<RenderSystem>())
         rs->Renderers().Remove(this);

@@ -9,7 +9,8 @@
 namespace Engine {
 
 void TrailRenderer::DropExpired(double now) {
-    auto keep = std::find_if(_points.begin(), _points.end(), [&](const Point& p) { return now - p.Time < Time; });
+    auto keep =
+        std::find_if(_points.begin(), _points.end(), [&](const Point& p) { return now - p.Time < Time; });
     _points.erase(_points.begin(), keep);
 }
 
@@ -42,7 +43,9 @@ void TrailRenderer::EmitGeometry(FrameGeometry& frame) {
     float wa, wb;
     Color ca, cb;
     // Newest first, so segment i runs from the younger point to the older one.
-    auto index = [&](size_t k) { return Emitting ? (k == 0 ? _points.size() : _points.size() - k) : _points.size() - 1 - k; };
+    auto index = [&](size_t k) {
+        return Emitting ? (k == 0 ? _points.size() : _points.size() - k) : _points.size() - 1 - k;
+    };
     for (size_t k = 0; k + 1 < count; ++k) {
         sample(index(k), pa, wa, ca);
         sample(index(k + 1), pb, wb, cb);

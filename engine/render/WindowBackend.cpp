@@ -18,24 +18,41 @@ KeyCode TranslateKey(SDL_Keycode k) {
     if (k >= SDLK_F1 && k <= SDLK_F12)
         return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (k - SDLK_F1));
     switch (k) {
-    case SDLK_SPACE: return KeyCode::Space;
+    case SDLK_SPACE:
+        return KeyCode::Space;
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: return KeyCode::Return;
-    case SDLK_ESCAPE: return KeyCode::Escape;
-    case SDLK_BACKSPACE: return KeyCode::Backspace;
-    case SDLK_TAB: return KeyCode::Tab;
-    case SDLK_DELETE: return KeyCode::Delete;
-    case SDLK_LEFT: return KeyCode::LeftArrow;
-    case SDLK_RIGHT: return KeyCode::RightArrow;
-    case SDLK_UP: return KeyCode::UpArrow;
-    case SDLK_DOWN: return KeyCode::DownArrow;
-    case SDLK_LSHIFT: return KeyCode::LeftShift;
-    case SDLK_RSHIFT: return KeyCode::RightShift;
-    case SDLK_LCTRL: return KeyCode::LeftControl;
-    case SDLK_RCTRL: return KeyCode::RightControl;
-    case SDLK_LALT: return KeyCode::LeftAlt;
-    case SDLK_RALT: return KeyCode::RightAlt;
-    default: return KeyCode::None;
+    case SDLK_KP_ENTER:
+        return KeyCode::Return;
+    case SDLK_ESCAPE:
+        return KeyCode::Escape;
+    case SDLK_BACKSPACE:
+        return KeyCode::Backspace;
+    case SDLK_TAB:
+        return KeyCode::Tab;
+    case SDLK_DELETE:
+        return KeyCode::Delete;
+    case SDLK_LEFT:
+        return KeyCode::LeftArrow;
+    case SDLK_RIGHT:
+        return KeyCode::RightArrow;
+    case SDLK_UP:
+        return KeyCode::UpArrow;
+    case SDLK_DOWN:
+        return KeyCode::DownArrow;
+    case SDLK_LSHIFT:
+        return KeyCode::LeftShift;
+    case SDLK_RSHIFT:
+        return KeyCode::RightShift;
+    case SDLK_LCTRL:
+        return KeyCode::LeftControl;
+    case SDLK_RCTRL:
+        return KeyCode::RightControl;
+    case SDLK_LALT:
+        return KeyCode::LeftAlt;
+    case SDLK_RALT:
+        return KeyCode::RightAlt;
+    default:
+        return KeyCode::None;
     }
 }
 
@@ -103,10 +120,14 @@ int WindowBackend::FingerPointer(SDL_FingerID finger, bool allocate) {
 void WindowBackend::HandleEvent(const SDL_Event& e, Runtime& runtime) {
     auto& input = runtime.GetSystem<InputSystem>();
     switch (e.type) {
-    case SDL_QUIT: runtime.App().Quit(); break;
+    case SDL_QUIT:
+        runtime.App().Quit();
+        break;
     case SDL_WINDOWEVENT:
         switch (e.window.event) {
-        case SDL_WINDOWEVENT_CLOSE: runtime.App().Quit(); break;
+        case SDL_WINDOWEVENT_CLOSE:
+            runtime.App().Quit();
+            break;
         case SDL_WINDOWEVENT_MINIMIZED:
             _minimised = true;
             runtime.SetPaused(true);
@@ -124,7 +145,8 @@ void WindowBackend::HandleEvent(const SDL_Event& e, Runtime& runtime) {
             runtime.App().SetScreenSize(size.x, size.y);
             break;
         }
-        default: break;
+        default:
+            break;
         }
         break;
     case SDL_MOUSEBUTTONDOWN:
@@ -149,8 +171,9 @@ void WindowBackend::HandleEvent(const SDL_Event& e, Runtime& runtime) {
         if (id < 0)
             break;
         glm::ivec2 out = OutputSize();
-        glm::vec2 p{e.tfinger.x * static_cast<float>(out.x), (1.0f - e.tfinger.y) * static_cast<float>(out.y)};
-        PointerPhase phase = e.type == SDL_FINGERDOWN   ? PointerPhase::Down
+        glm::vec2 p{e.tfinger.x * static_cast<float>(out.x),
+                    (1.0f - e.tfinger.y) * static_cast<float>(out.y)};
+        PointerPhase phase = e.type == SDL_FINGERDOWN ? PointerPhase::Down
                              : e.type == SDL_FINGERUP ? PointerPhase::Up
                                                       : PointerPhase::Move;
         input.QueuePointer(phase, id, p);
@@ -164,8 +187,11 @@ void WindowBackend::HandleEvent(const SDL_Event& e, Runtime& runtime) {
             break;
         input.QueueKey(TranslateKey(e.key.keysym.sym), e.type == SDL_KEYDOWN);
         break;
-    case SDL_TEXTINPUT: input.QueueText(e.text.text); break;
-    default: break;
+    case SDL_TEXTINPUT:
+        input.QueueText(e.text.text);
+        break;
+    default:
+        break;
     }
 }
 
@@ -175,16 +201,8 @@ void WindowBackend::PumpEvents(Runtime& runtime) {
         HandleEvent(e, runtime);
 }
 
-void WindowBackend::Present() {
-    if (_renderer)
-        SDL_RenderPresent(_renderer);
-}
-
 std::unique_ptr<RenderBackend> CreateWindowBackend(const BackendSettings& settings) {
-    auto backend = std::make_unique<WindowBackend>(settings);
-    if (!backend->Ok())
-        return nullptr;
-    return backend;
+    return StartBackend<WindowBackend>(settings);
 }
 
 } // namespace Engine

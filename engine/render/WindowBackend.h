@@ -21,7 +21,6 @@ public:
     glm::ivec2 OutputSize() const override;
     bool DrawsEveryFrame() const override { return true; }
     void PumpEvents(Runtime& runtime) override;
-    void Present() override;
     SDL_Window* Window() const { return _window; }
 
     // One SDL event into the runtime (exposed so tests can feed events without a display).

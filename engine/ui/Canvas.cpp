@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/ui/ComponentScan.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
@@ -10,22 +11,22 @@ namespace Engine {
 
 bool Canvas::IsRootCanvas() const {
     for (const Transform* t = GetTransform().Parent(); t; t = t->Parent())
-        for (auto* c : t->GetGameObject().GetComponents<Canvas>())
-            if (c->Enabled())
-                return false;
+        if (FirstEnabled<Canvas>(t->GetGameObject()))
+            return false;
     return true;
 }
 
 Canvas* Canvas::RootCanvas() {
     Canvas* root = this;
     for (const Transform* t = GetTransform().Parent(); t; t = t->Parent())
-        for (auto* c : t->GetGameObject().GetComponents<Canvas>())
-            if (c->Enabled())
-                root = c;
+        if (auto* c = FirstEnabled<Canvas>(t->GetGameObject()))
+            root = c;
     return root;
 }
 
-RectTransform* Canvas::GetRectTransform() const { return GetComponent<RectTransform>(); }
+RectTransform* Canvas::GetRectTransform() const {
+    return GetComponent<RectTransform>();
+}
 
 void Canvas::ForceUpdateCanvases() {
     if (auto* ui = Runtime::Current().FindSystem<UiSystem>())

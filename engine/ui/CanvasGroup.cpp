@@ -6,8 +6,9 @@ namespace Engine {
 
 bool CanvasGroup::AllowsInteraction(const GameObject& object) {
     for (const Transform* t = &object.GetTransform(); t; t = t->Parent()) {
-        for (auto* g : t->GetGameObject().GetComponents<CanvasGroup>()) {
-            if (!g->Enabled())
+        for (auto& c : t->GetGameObject().Components()) {
+            auto* g = c->Enabled() ? dynamic_cast<CanvasGroup*>(c.get()) : nullptr;
+            if (!g)
                 continue;
             if (!g->Interactable)
                 return false;

@@ -63,10 +63,18 @@ void EventSystem::ProcessPointer(const PointerEvent& e) {
     data.Delta = e.Phase == PointerPhase::Down ? glm::vec2(0.0f) : e.Position - data.Position;
     data.Position = e.Position;
     switch (e.Phase) {
-    case PointerPhase::Down: PointerDown(data); break;
-    case PointerPhase::Move: PointerMove(data); break;
-    case PointerPhase::Up: PointerUp(data, false); break;
-    case PointerPhase::Cancel: PointerUp(data, true); break;
+    case PointerPhase::Down:
+        PointerDown(data);
+        break;
+    case PointerPhase::Move:
+        PointerMove(data);
+        break;
+    case PointerPhase::Up:
+        PointerUp(data, false);
+        break;
+    case PointerPhase::Cancel:
+        PointerUp(data, true);
+        break;
     }
 }
 

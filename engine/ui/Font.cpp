@@ -19,7 +19,9 @@ FontFace::FontFace(TTF_Font* font, int pixelSize)
     TTF_SetFontKerning(_font, 1);
 }
 
-FontFace::~FontFace() { TTF_CloseFont(_font); }
+FontFace::~FontFace() {
+    TTF_CloseFont(_font);
+}
 
 int FontFace::Kerning(char32_t previous, char32_t next) const {
     if (!previous)

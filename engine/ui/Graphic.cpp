@@ -16,11 +16,16 @@ void Graphic::SetColor(const Color& color) {
     _dirty = true;
 }
 
-RectTransform* Graphic::GetRectTransform() const { return GetComponent<RectTransform>(); }
+RectTransform* Graphic::GetRectTransform() const {
+    return GetComponent<RectTransform>();
+}
 
-Canvas* Graphic::GetCanvas() const { return GetComponentInParent<Canvas>(); }
+Canvas* Graphic::GetCanvas() const {
+    return GetComponentInParent<Canvas>();
+}
 
 void Graphic::Rebuild() {
+    OnBeforeRebuild();
     auto* rt = GetRectTransform();
     Rect rect = rt ? rt->GetRect() : Rect{};
     if (!_dirty && rect == _builtRect && !NeedsRebuild())

@@ -55,6 +55,8 @@ protected:
     virtual void OnPopulateMesh(UiMesh& mesh, const Rect& rect);
     // Further reasons to rebuild, checked every layout pass (a text's canvas scale).
     virtual bool NeedsRebuild() const { return false; }
+    // Runs first in every Rebuild, outside any walk of the UI tree, so it may call game code.
+    virtual void OnBeforeRebuild() {}
     void OnEnable() override;
     void OnDisable() override;
 

@@ -125,10 +125,14 @@ void Image::AddRadial(UiMesh& mesh, const Rect& r) const {
     auto boundary = [&](float angle) {
         glm::vec2 d{std::cos(angle), std::sin(angle)};
         float t = 1e30f;
-        if (d.x > 1e-6f) t = std::min(t, (x1 - pivot.x) / d.x);
-        if (d.x < -1e-6f) t = std::min(t, (x0 - pivot.x) / d.x);
-        if (d.y > 1e-6f) t = std::min(t, (y1 - pivot.y) / d.y);
-        if (d.y < -1e-6f) t = std::min(t, (y0 - pivot.y) / d.y);
+        if (d.x > 1e-6f)
+            t = std::min(t, (x1 - pivot.x) / d.x);
+        if (d.x < -1e-6f)
+            t = std::min(t, (x0 - pivot.x) / d.x);
+        if (d.y > 1e-6f)
+            t = std::min(t, (y1 - pivot.y) / d.y);
+        if (d.y < -1e-6f)
+            t = std::min(t, (y0 - pivot.y) / d.y);
         return pivot + d * std::max(t, 0.0f);
     };
     auto along = [&](const glm::vec2& p) { // turn from the start, in the fill's direction, 0..2pi
@@ -157,7 +161,8 @@ void Image::AddRadial(UiMesh& mesh, const Rect& r) const {
         return UiVertex{p, {u, v}, c};
     };
     for (int i = 0; i + 1 < count; ++i)
-        mesh.Vertices.insert(mesh.Vertices.end(), {vertex(pivot), vertex(points[i].second), vertex(points[i + 1].second)});
+        mesh.Vertices.insert(mesh.Vertices.end(),
+                             {vertex(pivot), vertex(points[i].second), vertex(points[i + 1].second)});
 }
 
 void Image::Draw(UiDrawContext& context, const Color& multiply) {
@@ -167,7 +172,8 @@ void Image::Draw(UiDrawContext& context, const Color& multiply) {
     else if (!_spritePath.empty())
         tex = context.PlaceholderTexture();
     const auto& mesh = GetMesh();
-    context.DrawMesh(tex, mesh.Vertices, 0, mesh.Vertices.size(), GetTransform().LocalToWorldMatrix(), multiply);
+    context.DrawMesh(tex, mesh.Vertices, 0, mesh.Vertices.size(), GetTransform().LocalToWorldMatrix(),
+                     multiply);
 }
 
 } // namespace Engine

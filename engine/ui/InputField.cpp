@@ -62,7 +62,8 @@ std::string InputField::Filter(const std::string& current, const std::string& ty
         if (Content != ContentType::Standard) {
             bool digit = c >= '0' && c <= '9';
             bool minus = c == '-' && out.empty();
-            bool point = Content == ContentType::DecimalNumber && c == '.' && out.find('.') == std::string::npos;
+            bool point =
+                Content == ContentType::DecimalNumber && c == '.' && out.find('.') == std::string::npos;
             if (!digit && !minus && !point)
                 continue;
         }
@@ -93,7 +94,9 @@ void InputField::DeactivateInputField() {
     OnEndEdit.Invoke(_text);
 }
 
-void InputField::OnPointerClick(PointerEventData&) { ActivateInputField(); }
+void InputField::OnPointerClick(PointerEventData&) {
+    ActivateInputField();
+}
 
 void InputField::OnDisable() {
     Selectable::OnDisable();

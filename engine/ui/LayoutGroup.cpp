@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/ui/ComponentScan.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
@@ -18,10 +19,7 @@ LayoutElement* ElementOf(const RectTransform& rt) {
     return e && e->Enabled() ? e : nullptr;
 }
 LayoutGroup* GroupOf(const GameObject& go) {
-    for (auto* g : go.GetComponents<LayoutGroup>())
-        if (g->Enabled())
-            return g;
-    return nullptr;
+    return FirstEnabled<LayoutGroup>(go);
 }
 void AddUsers(int delta) {
     if (Runtime::HasCurrent())
@@ -31,15 +29,27 @@ void AddUsers(int delta) {
 
 // ---- size wishes
 
+namespace {
+// A LayoutElement's wish on one axis when it states one (not negative).
+bool ElementWish(RectTransform& rt, float LayoutElement::*width, float LayoutElement::*height, int axis,
+                 float& out) {
+    auto* e = ElementOf(rt);
+    if (!e)
+        return false;
+    float v = e->*(axis == 0 ? width : height);
+    if (v < 0)
+        return false;
+    out = v;
+    return true;
+}
+} // namespace
+
 float LayoutUtility::GetMinSize(RectTransform& rt, int axis) {
-    if (auto* e = ElementOf(rt)) {
-        float v = axis == 0 ? e->MinWidth : e->MinHeight;
-        if (v >= 0)
-            return v;
-    }
-    if (auto* g = GroupOf(rt.GetGameObject()))
-        return g->TotalMin(axis);
-    return 0.0f;
+    float v = 0.0f;
+    if (ElementWish(rt, &LayoutElement::MinWidth, &LayoutElement::MinHeight, axis, v))
+        return v;
+    auto* g = GroupOf(rt.GetGameObject());
+    return g ? g->TotalMin(axis) : 0.0f;
 }
 
 float LayoutUtility::GetPreferredSize(RectTransform& rt, int axis) {
@@ -50,23 +60,16 @@ float LayoutUtility::GetPreferredSize(RectTransform& rt, int axis) {
         value = axis == 0 ? text->PreferredWidth() : text->PreferredHeight();
     else if (auto* image = rt.GetComponent<Image>(); image && image->Enabled() && image->GetSprite())
         value = static_cast<float>(axis == 0 ? image->GetSprite()->Width() : image->GetSprite()->Height());
-    if (auto* e = ElementOf(rt)) {
-        float v = axis == 0 ? e->PreferredWidth : e->PreferredHeight;
-        if (v >= 0)
-            value = v;
-    }
+    ElementWish(rt, &LayoutElement::PreferredWidth, &LayoutElement::PreferredHeight, axis, value);
     return std::max(value, GetMinSize(rt, axis));
 }
 
 float LayoutUtility::GetFlexibleSize(RectTransform& rt, int axis) {
-    if (auto* e = ElementOf(rt)) {
-        float v = axis == 0 ? e->FlexibleWidth : e->FlexibleHeight;
-        if (v >= 0)
-            return v;
-    }
-    if (auto* g = GroupOf(rt.GetGameObject()))
-        return g->TotalFlexible(axis);
-    return 0.0f;
+    float v = 0.0f;
+    if (ElementWish(rt, &LayoutElement::FlexibleWidth, &LayoutElement::FlexibleHeight, axis, v))
+        return v;
+    auto* g = GroupOf(rt.GetGameObject());
+    return g ? g->TotalFlexible(axis) : 0.0f;
 }
 
 // ---- the pass
@@ -99,14 +102,24 @@ void LayoutRebuilder::RunLayout(Transform& root) {
     }
 }
 
-void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& rect) { RunLayout(rect.GetTransform()); }
+void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& rect) {
+    RunLayout(rect.GetTransform());
+}
 
 // ---- base
 
-void LayoutGroup::OnEnable() { AddUsers(1); }
-void LayoutGroup::OnDisable() { AddUsers(-1); }
-void ContentSizeFitter::OnEnable() { AddUsers(1); }
-void ContentSizeFitter::OnDisable() { AddUsers(-1); }
+void LayoutGroup::OnEnable() {
+    AddUsers(1);
+}
+void LayoutGroup::OnDisable() {
+    AddUsers(-1);
+}
+void ContentSizeFitter::OnEnable() {
+    AddUsers(1);
+}
+void ContentSizeFitter::OnDisable() {
+    AddUsers(-1);
+}
 
 std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
     std::vector<RectTransform*> out;
@@ -230,7 +243,8 @@ void HorizontalOrVerticalLayoutGroup::SetLayout(int axis) {
     }
     float minMaxLerp = 0.0f;
     if (TotalMin(axis) != TotalPreferred(axis))
-        minMaxLerp = std::clamp((size - TotalMin(axis)) / (TotalPreferred(axis) - TotalMin(axis)), 0.0f, 1.0f);
+        minMaxLerp =
+            std::clamp((size - TotalMin(axis)) / (TotalPreferred(axis) - TotalMin(axis)), 0.0f, 1.0f);
     for (auto* child : children) {
         float min, preferred, flexible;
         ChildSizes(*child, axis, min, preferred, flexible);
@@ -315,8 +329,9 @@ void GridLayoutGroup::SetLayout(int axis) {
         actualY = std::clamp(rows, 1, count);
         actualX = std::clamp(columns, 1, (count + perMain - 1) / perMain);
     }
-    const glm::vec2 required{static_cast<float>(actualX) * CellSize.x + static_cast<float>(actualX - 1) * Spacing.x,
-                             static_cast<float>(actualY) * CellSize.y + static_cast<float>(actualY - 1) * Spacing.y};
+    const glm::vec2 required{
+        static_cast<float>(actualX) * CellSize.x + static_cast<float>(actualX - 1) * Spacing.x,
+        static_cast<float>(actualY) * CellSize.y + static_cast<float>(actualY - 1) * Spacing.y};
     const float start = StartOffset(axis, required[axis]);
     for (int i = 0; i < count; ++i) {
         int x = StartAxis == Axis::Horizontal ? i % perMain : i / perMain;
@@ -327,7 +342,8 @@ void GridLayoutGroup::SetLayout(int axis) {
             y = actualY - 1 - y;
         int cellIndex = axis == 0 ? x : y;
         SetChildAlongAxis(*children[static_cast<size_t>(i)], axis,
-                          start + (CellSize[axis] + Spacing[axis]) * static_cast<float>(cellIndex), CellSize[axis]);
+                          start + (CellSize[axis] + Spacing[axis]) * static_cast<float>(cellIndex),
+                          CellSize[axis]);
     }
 }
 

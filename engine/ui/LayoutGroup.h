@@ -49,7 +49,9 @@ protected:
     void SetTotals(int axis, float min, float preferred, float flexible);
     float AlignmentOnAxis(int axis) const;
     float StartOffset(int axis, float requiredWithoutPadding) const;
-    float PaddingOf(int axis) const { return axis == 0 ? Padding.Left + Padding.Right : Padding.Top + Padding.Bottom; }
+    float PaddingOf(int axis) const {
+        return axis == 0 ? Padding.Left + Padding.Right : Padding.Top + Padding.Bottom;
+    }
     static void SetChildAlongAxis(RectTransform& child, int axis, float pos, float size);
     static void SetChildPositionAlongAxis(RectTransform& child, int axis, float pos);
     float RectSize(int axis) const;

@@ -62,32 +62,32 @@ void RectTransform::SetAnchoredPosition(const glm::vec2& v) {
     ApplyLocalPosition();
 }
 
-void RectTransform::SetAnchorMin(const glm::vec2& v) { SetAnchors(v, _anchorMax); }
-void RectTransform::SetAnchorMax(const glm::vec2& v) { SetAnchors(_anchorMin, v); }
+void RectTransform::SetAnchorMin(const glm::vec2& v) {
+    SetAnchors(v, _anchorMax);
+}
+void RectTransform::SetAnchorMax(const glm::vec2& v) {
+    SetAnchors(_anchorMin, v);
+}
+
+void RectTransform::ChangeShape(glm::vec2& field, const glm::vec2& value) {
+    if (field == value)
+        return;
+    Sync(); // take in a Transform move made under the old shape first
+    field = value;
+    ApplySubtree();
+}
 
 void RectTransform::SetAnchors(const glm::vec2& min, const glm::vec2& max) {
-    if (min == _anchorMin && max == _anchorMax)
-        return;
-    Sync();
-    _anchorMin = min;
-    _anchorMax = max;
-    ApplySubtree();
+    ChangeShape(_anchorMin, min);
+    ChangeShape(_anchorMax, max);
 }
 
 void RectTransform::SetPivot(const glm::vec2& v) {
-    if (v == _pivot)
-        return;
-    Sync();
-    _pivot = v;
-    ApplySubtree();
+    ChangeShape(_pivot, v);
 }
 
 void RectTransform::SetSizeDelta(const glm::vec2& v) {
-    if (v == _sizeDelta)
-        return;
-    Sync();
-    _sizeDelta = v;
-    ApplySubtree();
+    ChangeShape(_sizeDelta, v);
 }
 
 void RectTransform::StretchToParent() {

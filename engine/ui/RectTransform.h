@@ -60,6 +60,7 @@ public:
 private:
     void Sync() const;
     void ApplySubtree() const;
+    void ChangeShape(glm::vec2& field, const glm::vec2& value);
     glm::vec2 AnchorReference() const;
 
     glm::vec2 _anchorMin{0.5f}, _anchorMax{0.5f}, _pivot{0.5f}, _sizeDelta{100.0f};

@@ -5,7 +5,8 @@
 
 namespace Engine {
 
-glm::vec2 RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransform& rect, const glm::vec2& p) {
+glm::vec2 RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransform& rect,
+                                                                   const glm::vec2& p) {
     return rect.WorldToLocal(p);
 }
 
@@ -13,7 +14,8 @@ bool RectTransformUtility::RectangleContainsScreenPoint(const RectTransform& rec
     return rect.ContainsWorldPoint(p);
 }
 
-std::optional<glm::vec2> RectTransformUtility::WorldToScreenPoint(const Camera& camera, const glm::vec3& world) {
+std::optional<glm::vec2> RectTransformUtility::WorldToScreenPoint(const Camera& camera,
+                                                                  const glm::vec3& world) {
     glm::vec3 s = camera.WorldToScreenPoint(world);
     if (!camera.Orthographic && s.z <= 0.0f)
         return std::nullopt;

@@ -112,7 +112,9 @@ bool ScrollRect::LocalPointInViewport(const glm::vec2& screen, glm::vec2& local)
     return true;
 }
 
-void ScrollRect::OnInitializePotentialDrag(PointerEventData&) { _velocity = glm::vec2(0.0f); }
+void ScrollRect::OnInitializePotentialDrag(PointerEventData&) {
+    _velocity = glm::vec2(0.0f);
+}
 
 void ScrollRect::OnBeginDrag(PointerEventData& data) {
     if (!IsActiveAndEnabled() || !UpdateBounds())
@@ -142,7 +144,9 @@ void ScrollRect::OnDrag(PointerEventData& data) {
     SetContentPosition(position);
 }
 
-void ScrollRect::OnEndDrag(PointerEventData&) { _dragging = false; }
+void ScrollRect::OnEndDrag(PointerEventData&) {
+    _dragging = false;
+}
 
 void ScrollRect::OnDisable() {
     _dragging = false;
@@ -222,7 +226,8 @@ void ScrollRect::SetNormalizedAxis(float value, int axis) {
     RectTransform* content = _content.Get();
     if (!content || !UpdateBounds())
         return;
-    float hidden = (_contentBounds.Max[axis] - _contentBounds.Min[axis]) - (_view.Max[axis] - _view.Min[axis]);
+    float hidden =
+        (_contentBounds.Max[axis] - _contentBounds.Min[axis]) - (_view.Max[axis] - _view.Min[axis]);
     float targetMin = _view.Min[axis] - value * hidden;
     glm::vec2 position = content->AnchoredPosition();
     float moved = targetMin - _contentBounds.Min[axis];

@@ -3,10 +3,10 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Application.h"
+#include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/WeakRef.h"
 #include "engine/ui/EventHandlers.h"
-#include "engine/core/Component.h"
 
 namespace Engine {
 

@@ -25,7 +25,9 @@ void Selectable::SetInteractable(bool interactable) {
     ApplyTint();
 }
 
-bool Selectable::IsInteractable() const { return _interactable && CanvasGroup::AllowsInteraction(GetGameObject()); }
+bool Selectable::IsInteractable() const {
+    return _interactable && CanvasGroup::AllowsInteraction(GetGameObject());
+}
 
 void Selectable::OnPointerDown(PointerEventData&) {
     if (!IsInteractable())
@@ -44,7 +46,9 @@ void Selectable::OnDisable() {
     ApplyTint();
 }
 
-void Selectable::LateUpdate() { ApplyTint(); } // canvas groups above may have changed
+void Selectable::LateUpdate() {
+    ApplyTint();
+} // canvas groups above may have changed
 
 void Selectable::ApplyTint() {
     Graphic* g = _target.Get();

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/core/Component.h"
 #include "engine/core/WeakRef.h"
 #include "engine/render/Color.h"
 #include "engine/ui/EventHandlers.h"
-#include "engine/core/Component.h"
 
 namespace Engine {
 

@@ -10,12 +10,17 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextMarkup.h"
 #include "engine/ui/UiRenderer.h"
+#include "engine/ui/UiSystem.h"
 
 namespace Engine {
 
 namespace {
-constexpr float RowOf(TextAnchor a) { return static_cast<float>(static_cast<int>(a) / 3) * 0.5f; } // 0 top
-constexpr float ColumnOf(TextAnchor a) { return static_cast<float>(static_cast<int>(a) % 3) * 0.5f; }
+constexpr float RowOf(TextAnchor a) {
+    return static_cast<float>(static_cast<int>(a) / 3) * 0.5f;
+} // 0 top
+constexpr float ColumnOf(TextAnchor a) {
+    return static_cast<float>(static_cast<int>(a) % 3) * 0.5f;
+}
 } // namespace
 
 void Text::Changed() {
@@ -24,53 +29,30 @@ void Text::Changed() {
 }
 
 void Text::SetText(std::string text) {
-    if (text == _text)
-        return;
-    _text = std::move(text);
-    Changed();
+    Update(_text, std::move(text));
 }
 void Text::SetFontSize(float size) {
-    if (size == _fontSize)
-        return;
-    _fontSize = std::max(size, 1.0f);
-    Changed();
+    Update(_fontSize, std::max(size, 1.0f));
 }
 void Text::SetAlignment(TextAnchor a) {
-    if (a != _alignment) {
-        _alignment = a;
-        Changed();
-    }
+    Update(_alignment, a);
 }
 void Text::SetHorizontalOverflow(HorizontalWrapMode m) {
-    if (m != _horizontal) {
-        _horizontal = m;
-        Changed();
-    }
+    Update(_horizontal, m);
 }
 void Text::SetVerticalOverflow(VerticalWrapMode m) {
-    if (m != _vertical) {
-        _vertical = m;
-        Changed();
-    }
+    Update(_vertical, m);
 }
 void Text::SetLineSpacing(float s) {
-    if (s != _lineSpacing) {
-        _lineSpacing = s;
-        Changed();
-    }
+    Update(_lineSpacing, s);
 }
 void Text::SetRichText(bool rich) {
-    if (rich != _rich) {
-        _rich = rich;
-        Changed();
-    }
+    Update(_rich, rich);
 }
 void Text::SetFontPath(std::string path) {
-    if (path != _fontPath) {
-        _fontPath = std::move(path);
+    if (path != _fontPath)
         _face.reset();
-        Changed();
-    }
+    Update(_fontPath, std::move(path));
 }
 
 float Text::PixelScale() const {
@@ -85,7 +67,26 @@ bool Text::LayoutStale() const {
     return _layoutDirty || !(r == _layoutRect) || PixelScale() != _layoutScale || GetColor() != _layoutColor;
 }
 
-bool Text::NeedsRebuild() const { return LayoutStale(); }
+bool Text::NeedsRebuild() const {
+    return LayoutStale();
+}
+
+void Text::OnBeforeRebuild() {
+    if (LayoutStale())
+        Layout();
+    if (_changePending) {
+        _changePending = false;
+        OnTextChanged.Invoke();
+    }
+}
+
+void Text::ReportChange() {
+    auto* ui = Runtime::Current().FindSystem<UiSystem>();
+    if (ui && ui->LayingOut())
+        _changePending = true;
+    else
+        OnTextChanged.Invoke();
+}
 
 const TextInfo& Text::GetTextInfo() {
     if (LayoutStale())
@@ -103,7 +104,9 @@ TextInfo& Text::EditTextInfo() {
     return _info;
 }
 
-void Text::UpdateVertexData() { SetVerticesDirty(); }
+void Text::UpdateVertexData() {
+    SetVerticesDirty();
+}
 
 void Text::SetCharacterColor(int index, const Color& color) {
     auto& info = EditTextInfo();
@@ -143,7 +146,7 @@ void Text::Layout() {
     if (!_face || _face->PixelSize() != pixelSize)
         _face = Runtime::Current().GetSystem<FontLibrary>().Get(_fontPath, pixelSize);
     if (!_face) {
-        OnTextChanged.Invoke();
+        ReportChange();
         return;
     }
     FontFace& face = *_face;
@@ -241,8 +244,10 @@ void Text::Layout() {
                 ch.Vertices = {glm::vec2(x0, y0), glm::vec2(x0, y1), glm::vec2(x1, y1), glm::vec2(x1, y0)};
                 const auto& page = *face.Pages()[static_cast<size_t>(g.Page)];
                 float pw = static_cast<float>(page.Surface->w), ph = static_cast<float>(page.Surface->h);
-                float u0 = static_cast<float>(g.Rect.x) / pw, u1 = static_cast<float>(g.Rect.x + g.Rect.w) / pw;
-                float v0 = static_cast<float>(g.Rect.y) / ph, v1 = static_cast<float>(g.Rect.y + g.Rect.h) / ph;
+                float u0 = static_cast<float>(g.Rect.x) / pw,
+                      u1 = static_cast<float>(g.Rect.x + g.Rect.w) / pw;
+                float v0 = static_cast<float>(g.Rect.y) / ph,
+                      v1 = static_cast<float>(g.Rect.y + g.Rect.h) / ph;
                 ch.Uvs = {glm::vec2(u0, v1), glm::vec2(u0, v0), glm::vec2(u1, v0), glm::vec2(u1, v1)};
                 if (!any) {
                     minX = x0, maxX = x1, minY = y0, maxY = y1;
@@ -256,7 +261,7 @@ void Text::Layout() {
         }
     }
     _info.Bounds = Rect{minX, minY, maxX - minX, maxY - minY};
-    OnTextChanged.Invoke();
+    ReportChange();
 }
 
 void Text::OnPopulateMesh(UiMesh& mesh, const Rect& /*rect*/) {
@@ -289,8 +294,8 @@ void Text::Draw(UiDrawContext& context, const Color& multiply) {
         covered += range.Count;
     if (covered != mesh.Vertices.size()) { // an effect changed the vertex count: one page is all it can keep
         if (!_face->Pages().empty())
-            context.DrawMesh(context.PageTexture(_face->Pages().front()), mesh.Vertices, 0, mesh.Vertices.size(), m,
-                             multiply);
+            context.DrawMesh(context.PageTexture(_face->Pages().front()), mesh.Vertices, 0,
+                             mesh.Vertices.size(), m, multiply);
         return;
     }
     for (const auto& range : _ranges) {

@@ -14,7 +14,17 @@ namespace Engine {
 
 class FontFace;
 
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class TextAnchor {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
 enum class HorizontalWrapMode { Wrap, Overflow };
 enum class VerticalWrapMode { Truncate, Overflow };
 
@@ -84,7 +94,8 @@ public:
     float PreferredWidth();
     float PreferredHeight();
 
-    // Fired after every new layout (not after UpdateVertexData).
+    // Fired after every new layout (not after UpdateVertexData); a layout made while the UI's layout pass
+    // walks the tree reports at the start of the text's next rebuild instead.
     Event<> OnTextChanged;
 
     void Draw(UiDrawContext& context, const Color& multiply) override;
@@ -92,6 +103,7 @@ public:
 protected:
     void OnPopulateMesh(UiMesh& mesh, const Rect& rect) override;
     bool NeedsRebuild() const override;
+    void OnBeforeRebuild() override;
 
 private:
     struct PageRange {
@@ -101,7 +113,15 @@ private:
     float PixelScale() const;
     bool LayoutStale() const;
     void Layout();
+    void ReportChange();
     void Changed();
+    // Sets a layout setting; a real change lays the text out again.
+    template <typename T> void Update(T& field, T value) {
+        if (field == value)
+            return;
+        field = std::move(value);
+        Changed();
+    }
 
     std::string _text;
     float _fontSize = 24.0f;
@@ -120,6 +140,7 @@ private:
     float _layoutScale = 0.0f;
     Color _layoutColor{-1.0f};
     float _preferredWidth = 0.0f;
+    bool _changePending = false;
 };
 
 } // namespace Engine

@@ -40,9 +40,9 @@ std::optional<Color> ParseColor(std::string_view v) {
             for (size_t j = 0; j < 2; ++j) {
                 char h = v[k * 2 + j];
                 int d = std::isdigit(static_cast<unsigned char>(h)) ? h - '0'
-                        : (h >= 'a' && h <= 'f')                   ? h - 'a' + 10
-                        : (h >= 'A' && h <= 'F')                   ? h - 'A' + 10
-                                                                   : -1;
+                        : (h >= 'a' && h <= 'f')                    ? h - 'a' + 10
+                        : (h >= 'A' && h <= 'F')                    ? h - 'A' + 10
+                                                                    : -1;
                 if (d < 0)
                     return std::nullopt;
                 value = value * 16 + d;
@@ -54,16 +54,26 @@ std::optional<Color> ParseColor(std::string_view v) {
     std::string name(v);
     for (auto& c : name)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (name == "white") return Colors::White;
-    if (name == "black") return Colors::Black;
-    if (name == "red") return Colors::Red;
-    if (name == "green") return Color(0, 0.5f, 0, 1);
-    if (name == "blue") return Colors::Blue;
-    if (name == "yellow") return Color(1, 0.92f, 0.016f, 1);
-    if (name == "orange") return Color(1, 0.65f, 0, 1);
-    if (name == "cyan") return Color(0, 1, 1, 1);
-    if (name == "magenta") return Color(1, 0, 1, 1);
-    if (name == "grey" || name == "gray") return Colors::Gray;
+    if (name == "white")
+        return Colors::White;
+    if (name == "black")
+        return Colors::Black;
+    if (name == "red")
+        return Colors::Red;
+    if (name == "green")
+        return Color(0, 0.5f, 0, 1);
+    if (name == "blue")
+        return Colors::Blue;
+    if (name == "yellow")
+        return Color(1, 0.92f, 0.016f, 1);
+    if (name == "orange")
+        return Color(1, 0.65f, 0, 1);
+    if (name == "cyan")
+        return Color(0, 1, 1, 1);
+    if (name == "magenta")
+        return Color(1, 0, 1, 1);
+    if (name == "grey" || name == "gray")
+        return Colors::Gray;
     return std::nullopt;
 }
 
@@ -87,7 +97,8 @@ std::vector<StyledChar> ParseTextMarkup(std::string_view text, bool rich) {
                 }
                 if (tag.substr(0, 6) == "color=") {
                     std::string_view value = tag.substr(6);
-                    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
+                    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+                        value.back() == value.front())
                         value = value.substr(1, value.size() - 2);
                     if (auto c = ParseColor(value)) {
                         stack.push_back(*c);

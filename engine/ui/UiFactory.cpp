@@ -13,8 +13,8 @@
 
 namespace Engine {
 
-GameObject* UiFactory::CreateCanvas(const std::string& name, int sortingOrder, const glm::vec2& reference, float match,
-                                    Transform* parent) {
+GameObject* UiFactory::CreateCanvas(const std::string& name, int sortingOrder, const glm::vec2& reference,
+                                    float match, Transform* parent) {
     auto* go = GameObject::Create(name, parent);
     go->SetLayer(5);
     go->AddComponent<RectTransform>();
@@ -36,16 +36,16 @@ RectTransform* UiFactory::CreateRect(const std::string& name, Transform* parent,
     return rt;
 }
 
-Image* UiFactory::CreateImage(const std::string& name, Transform* parent, const glm::vec2& size, const Color& color,
-                              const glm::vec2& anchoredPosition) {
+Image* UiFactory::CreateImage(const std::string& name, Transform* parent, const glm::vec2& size,
+                              const Color& color, const glm::vec2& anchoredPosition) {
     auto* rt = CreateRect(name, parent, size, anchoredPosition);
     auto* image = rt->GetGameObject().AddComponent<Image>();
     image->SetColor(color);
     return image;
 }
 
-Text* UiFactory::CreateText(const std::string& name, Transform* parent, const std::string& text, float fontSize,
-                            const glm::vec2& size, const Color& color) {
+Text* UiFactory::CreateText(const std::string& name, Transform* parent, const std::string& text,
+                            float fontSize, const glm::vec2& size, const Color& color) {
     auto* rt = CreateRect(name, parent, size);
     auto* t = rt->GetGameObject().AddComponent<Text>();
     t->SetText(text);

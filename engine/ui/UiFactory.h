@@ -21,14 +21,15 @@ class Transform;
 struct UiFactory {
     // A screen canvas scaled against a portrait reference resolution.
     static GameObject* CreateCanvas(const std::string& name, int sortingOrder = 0,
-                                    const glm::vec2& referenceResolution = {540.0f, 960.0f}, float match = 0.0f,
-                                    Transform* parent = nullptr);
+                                    const glm::vec2& referenceResolution = {540.0f, 960.0f},
+                                    float match = 0.0f, Transform* parent = nullptr);
     static RectTransform* CreateRect(const std::string& name, Transform* parent, const glm::vec2& size,
                                      const glm::vec2& anchoredPosition = {0.0f, 0.0f});
     static Image* CreateImage(const std::string& name, Transform* parent, const glm::vec2& size,
-                              const Color& color = Colors::White, const glm::vec2& anchoredPosition = {0.0f, 0.0f});
-    static Text* CreateText(const std::string& name, Transform* parent, const std::string& text, float fontSize,
-                            const glm::vec2& size, const Color& color = Colors::Black);
+                              const Color& color = Colors::White,
+                              const glm::vec2& anchoredPosition = {0.0f, 0.0f});
+    static Text* CreateText(const std::string& name, Transform* parent, const std::string& text,
+                            float fontSize, const glm::vec2& size, const Color& color = Colors::Black);
     // A button with an image background and a centred label child named "Text".
     static Button* CreateButton(const std::string& name, Transform* parent, const std::string& label,
                                 const glm::vec2& size, const Color& background = Colors::White,

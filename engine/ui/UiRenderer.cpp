@@ -52,8 +52,8 @@ void UiDrawContext::ReleaseTextures() {
     _placeholder = nullptr;
 }
 
-SDL_Texture* UiDrawContext::Upload(const void* key, const std::shared_ptr<const void>& owner, SDL_Surface* surface,
-                                   int version) {
+SDL_Texture* UiDrawContext::Upload(const void* key, const std::shared_ptr<const void>& owner,
+                                   SDL_Surface* surface, int version) {
     if (!_renderer || !surface)
         return nullptr;
     auto it = _textures.find(key);
@@ -70,8 +70,8 @@ SDL_Texture* UiDrawContext::Upload(const void* key, const std::shared_ptr<const 
         SDL_DestroyTexture(it->second.Texture);
         _textures.erase(it);
     }
-    SDL_Texture* tex = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, surface->w,
-                                         surface->h);
+    SDL_Texture* tex = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                         surface->w, surface->h);
     if (!tex)
         return nullptr;
     SDL_UpdateTexture(tex, nullptr, surface->pixels, surface->pitch);
@@ -110,7 +110,8 @@ void UiDrawContext::SetClip(const std::optional<Rect>& worldClip) {
     if (worldClip) {
         int x0 = static_cast<int>(std::floor(worldClip->X));
         int x1 = static_cast<int>(std::ceil(worldClip->X + worldClip->Width));
-        int top = static_cast<int>(std::floor(static_cast<float>(_size.y) - (worldClip->Y + worldClip->Height)));
+        int top =
+            static_cast<int>(std::floor(static_cast<float>(_size.y) - (worldClip->Y + worldClip->Height)));
         int bottom = static_cast<int>(std::ceil(static_cast<float>(_size.y) - worldClip->Y));
         clip = SDL_Rect{x0, top, std::max(0, x1 - x0), std::max(0, bottom - top)};
     }
@@ -126,8 +127,8 @@ void UiDrawContext::SetClip(const std::optional<Rect>& worldClip) {
     SDL_RenderSetClipRect(_renderer, _clip ? &*_clip : nullptr);
 }
 
-void UiDrawContext::DrawMesh(SDL_Texture* texture, const std::vector<UiVertex>& vertices, size_t first, size_t count,
-                             const glm::mat4& m, const Color& multiply) {
+void UiDrawContext::DrawMesh(SDL_Texture* texture, const std::vector<UiVertex>& vertices, size_t first,
+                             size_t count, const glm::mat4& m, const Color& multiply) {
     if (!_renderer || count == 0 || multiply.a <= 0.0f)
         return;
     if (texture != _batchTexture) {

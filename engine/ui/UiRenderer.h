@@ -43,7 +43,8 @@ public:
 
     // Clips what follows to a world rectangle (none: the whole screen).
     void SetClip(const std::optional<Rect>& worldClip);
-    // Vertices [first, first + count) of a mesh in local space, moved by `localToWorld`, colours times `multiply`.
+    // Vertices [first, first + count) of a mesh in local space, moved by `localToWorld`, colours times
+    // `multiply`.
     void DrawMesh(SDL_Texture* texture, const std::vector<UiVertex>& vertices, size_t first, size_t count,
                   const glm::mat4& localToWorld, const Color& multiply);
 
@@ -62,7 +63,8 @@ private:
         SDL_Texture* Texture = nullptr;
         int Version = 0;
     };
-    SDL_Texture* Upload(const void* key, const std::shared_ptr<const void>& owner, SDL_Surface* surface, int version);
+    SDL_Texture* Upload(const void* key, const std::shared_ptr<const void>& owner, SDL_Surface* surface,
+                        int version);
     void Flush();
 
     SDL_Renderer* _renderer = nullptr;

@@ -14,7 +14,9 @@
 
 namespace Engine {
 
-UiSystem::UiSystem() { Runtime::Current().GetSystem<RenderSystem>().AddOverlay(this); }
+UiSystem::UiSystem() {
+    Runtime::Current().GetSystem<RenderSystem>().AddOverlay(this);
+}
 
 UiSystem::~UiSystem() {
     if (!Runtime::HasCurrent())
@@ -66,6 +68,7 @@ void ApplyPositions(Transform& t) {
 void UiSystem::UpdateLayout() {
     const auto& app = Runtime::Current().App();
     const float w = static_cast<float>(app.ScreenWidth), h = static_cast<float>(app.ScreenHeight);
+    _layingOut = true;
     for (Canvas* canvas : _canvases.Items()) {
         if (!canvas->IsRootCanvas())
             continue;
@@ -74,6 +77,7 @@ void UiSystem::UpdateLayout() {
         if (_layoutUsers > 0)
             LayoutRebuilder::RunLayout(canvas->GetGameObject().GetTransform());
     }
+    _layingOut = false;
     // Rebuilds may run game code (text-change listeners), so walk a copy of the list.
     _rebuildScratch.assign(_graphics.Items().begin(), _graphics.Items().end());
     for (Graphic* g : _rebuildScratch)
@@ -106,7 +110,8 @@ void UiSystem::Visit(Transform& t, VisitState state, bool isRoot) {
             state.CanvasIndex = CanvasIndexOf(canvas);
         } else if (auto* group = dynamic_cast<CanvasGroup*>(c)) {
             state.Alpha = group->IgnoreParentGroups ? group->Alpha : state.Alpha * group->Alpha;
-            state.Blocks = group->IgnoreParentGroups ? group->BlocksRaycasts : state.Blocks && group->BlocksRaycasts;
+            state.Blocks =
+                group->IgnoreParentGroups ? group->BlocksRaycasts : state.Blocks && group->BlocksRaycasts;
         }
     }
     for (auto& comp : go.Components()) {

@@ -48,6 +48,8 @@ public:
     // Graphics that take taps under a screen point, top-most first (as of the last UpdateLayout).
     void Raycast(const glm::vec2& screenPoint, std::vector<Graphic*>& hits) const;
     const std::vector<UiDrawItem>& DrawList() const { return _items; }
+    // True while the layout pass walks the UI tree (no game code may run then).
+    bool LayingOut() const { return _layingOut; }
 
     void DrawOverlay(SDL_Renderer* renderer, const glm::ivec2& size) override;
     size_t LastDrawCalls() const { return _context.DrawCalls(); }
@@ -71,6 +73,7 @@ private:
     std::vector<UiDrawItem> _items;
     UiDrawContext _context;
     int _layoutUsers = 0;
+    bool _layingOut = false;
 };
 
 } // namespace Engine

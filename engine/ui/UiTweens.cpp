@@ -68,10 +68,12 @@ Tween Fade(CanvasGroup& group, float endAlpha, float duration) {
     return Make<float>(&group, GroupAlpha{&group}, endAlpha, duration);
 }
 
-Tween MaterialColor(std::shared_ptr<Material> material, std::string property, const Color& end, float duration) {
+Tween MaterialColor(std::shared_ptr<Material> material, std::string property, const Color& end,
+                    float duration) {
     if (!material)
         return Tween();
-    return Make<glm::vec4>(nullptr, MaterialProperty{std::move(material), std::move(property)}, end, duration);
+    return Make<glm::vec4>(nullptr, MaterialProperty{std::move(material), std::move(property)}, end,
+                           duration);
 }
 
 } // namespace Engine::Tweens

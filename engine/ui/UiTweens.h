@@ -24,6 +24,7 @@ Tween FillAmount(Image& image, float end, float duration);
 // A canvas group's alpha.
 Tween Fade(CanvasGroup& group, float endAlpha, float duration);
 // A colour property of a material; the tween keeps the material alive.
-Tween MaterialColor(std::shared_ptr<Material> material, std::string property, const Color& end, float duration);
+Tween MaterialColor(std::shared_ptr<Material> material, std::string property, const Color& end,
+                    float duration);
 
 } // namespace Engine::Tweens

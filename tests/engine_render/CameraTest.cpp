@@ -32,7 +32,8 @@ protected:
 };
 
 TEST_P(CameraProjection, ScreenRaysPassThroughThePointsThatProjectBackOntoThem) {
-    for (glm::vec2 p : {glm::vec2(270, 480), glm::vec2(0, 0), glm::vec2(540, 960), glm::vec2(37, 811), glm::vec2(500, 12)}) {
+    for (glm::vec2 p : {glm::vec2(270, 480), glm::vec2(0, 0), glm::vec2(540, 960), glm::vec2(37, 811),
+                        glm::vec2(500, 12)}) {
         Ray ray = Cam->ScreenPointToRay(p);
         EXPECT_NEAR(glm::length(ray.Direction), 1.0f, 1e-5f);
         for (float d : {0.5f, 3.0f, 25.0f}) {
@@ -45,7 +46,8 @@ TEST_P(CameraProjection, ScreenRaysPassThroughThePointsThatProjectBackOntoThem) 
 }
 
 TEST_P(CameraProjection, ScreenToWorldUndoesWorldToScreen) {
-    for (glm::vec3 w : {glm::vec3(0, 0, 0), glm::vec3(1.5f, 0, 2), glm::vec3(-3, 0.5f, -1), glm::vec3(4, 0, 9)}) {
+    for (glm::vec3 w :
+         {glm::vec3(0, 0, 0), glm::vec3(1.5f, 0, 2), glm::vec3(-3, 0.5f, -1), glm::vec3(4, 0, 9)}) {
         glm::vec3 s = Cam->WorldToScreenPoint(w);
         if (s.z <= 0)
             continue;

@@ -77,7 +77,8 @@ TEST_F(Particles, PlayBurstsFromTheObjectAndTheRunEndsWhenTheLastParticleDies) {
     H.RunFrames(2);
     EXPECT_EQ(P->ParticleCount(), 5);
     for (auto& p : P->Particles())
-        EXPECT_NEAR(glm::length(p.Position - glm::vec3(1, 2, 3)), P->StartSpeed * 0.2f, 1e-4f) << "flies outward";
+        EXPECT_NEAR(glm::length(p.Position - glm::vec3(1, 2, 3)), P->StartSpeed * 0.2f, 1e-4f)
+            << "flies outward";
     H.RunFrames(3); // 0.5 s: past the lifetime
     EXPECT_EQ(P->ParticleCount(), 0);
     EXPECT_FALSE(P->IsPlaying());

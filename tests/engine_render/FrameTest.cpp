@@ -62,12 +62,13 @@ protected:
         line->SetPoints({{0.6f, 0, -0.2f}, TubeMiddle, {2.2f, 0, -0.2f}});
         line->Redraw();
 
-        HiddenBox = Primitives::Create(PrimitiveType::Box, "UnderButton", nullptr, Color(0.15f, 0.25f, 0.95f, 1));
+        HiddenBox =
+            Primitives::Create(PrimitiveType::Box, "UnderButton", nullptr, Color(0.15f, 0.25f, 0.95f, 1));
         HiddenBox->GetTransform().SetPosition({-1.6f, 0, -3.5f});
 
         auto* canvas = UiFactory::CreateCanvas("Canvas", 0, {270, 480});
-        Play = UiFactory::CreateButton("Play", &canvas->GetTransform(), "PLAY", {200, 60}, ButtonColor, Colors::Black,
-                                       {0, -150});
+        Play = UiFactory::CreateButton("Play", &canvas->GetTransform(), "PLAY", {200, 60}, ButtonColor,
+                                       Colors::Black, {0, -150});
     }
 
     glm::ivec2 ScreenOf(const glm::vec3& world) const {
@@ -87,14 +88,16 @@ TEST_F(BoardFrame, ShapesAreDrawnWhereTheCameraProjectsThemAndLitOnTheirLightSid
 
     const glm::vec3 c = Sphere->GetTransform().Position();
     const float r = 1.2f;
-    Color32 centre = At(img, c), lit = At(img, c + glm::vec3(0.8f * r, 0, 0)), dark = At(img, c - glm::vec3(0.8f * r, 0, 0));
+    Color32 centre = At(img, c), lit = At(img, c + glm::vec3(0.8f * r, 0, 0)),
+            dark = At(img, c - glm::vec3(0.8f * r, 0, 0));
     EXPECT_EQ(Dominant(centre), 0) << "sphere is red";
     EXPECT_EQ(Dominant(lit), 0);
     EXPECT_GT(Brightness(lit), Brightness(dark) + 60) << "the side facing the light is brighter";
 
     EXPECT_EQ(Dominant(At(img, Box->GetTransform().Position())), 2) << "box is blue";
     EXPECT_EQ(Dominant(At(img, TubeMiddle)), 1) << "the rope tube passes through its middle point";
-    EXPECT_TRUE(RenderTest::Near(At(img, {-2.6f, 0, 4.6f}), Color32{26, 26, 26, 255})) << "background elsewhere";
+    EXPECT_TRUE(RenderTest::Near(At(img, {-2.6f, 0, 4.6f}), Color32{26, 26, 26, 255}))
+        << "background elsewhere";
 }
 
 TEST_F(BoardFrame, TheButtonCoversThe3DFrameAndItsGlyphsStayInsideIt) {
@@ -105,7 +108,8 @@ TEST_F(BoardFrame, TheButtonCoversThe3DFrameAndItsGlyphsStayInsideIt) {
     Rect rect = Play->GetComponent<RectTransform>()->WorldRect();
     EXPECT_NEAR(rect.X + rect.Width / 2, 135.0f, 0.5f);
     EXPECT_NEAR(rect.Y + rect.Height / 2, 90.0f, 0.5f);
-    EXPECT_TRUE(RenderTest::Near(img.AtScreen(static_cast<int>(rect.X) + 6, static_cast<int>(rect.Y) + 6), button));
+    EXPECT_TRUE(
+        RenderTest::Near(img.AtScreen(static_cast<int>(rect.X) + 6, static_cast<int>(rect.Y) + 6), button));
     // The box under the button's left end does not show through.
     auto under = ScreenOf(HiddenBox->GetTransform().Position());
     ASSERT_TRUE(rect.Contains(static_cast<float>(under.x), static_cast<float>(under.y)));

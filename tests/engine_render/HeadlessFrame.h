@@ -17,7 +17,8 @@ struct HeadlessFrame {
     TestSupport::Harness H;
     Engine::RenderSystem& Render;
 
-    explicit HeadlessFrame(int width = 270, int height = 480) : Render(H.Runtime().GetSystem<Engine::RenderSystem>()) {
+    explicit HeadlessFrame(int width = 270, int height = 480)
+        : Render(H.Runtime().GetSystem<Engine::RenderSystem>()) {
         Render.AttachBackend(Engine::CreateHeadlessBackend({width, height, "test", false}));
     }
     Engine::FrameImage Draw() {
@@ -29,13 +30,15 @@ struct HeadlessFrame {
 // Frames saved for looking at: under the build folder when the test runs under CTest, else in /tmp.
 inline std::filesystem::path OutputFile(const std::string& name) {
     const char* bin = std::getenv("KEL_BINARY_DIR");
-    std::filesystem::path dir =
-        bin ? std::filesystem::path(bin) / "test-frames" : std::filesystem::temp_directory_path() / "kel-test-frames";
+    std::filesystem::path dir = bin ? std::filesystem::path(bin) / "test-frames"
+                                    : std::filesystem::temp_directory_path() / "kel-test-frames";
     std::filesystem::create_directories(dir);
     return dir / name;
 }
 
-inline int Brightness(const Engine::Color32& c) { return c.R + c.G + c.B; }
+inline int Brightness(const Engine::Color32& c) {
+    return c.R + c.G + c.B;
+}
 
 // The strongest channel of a pixel: 0 red, 1 green, 2 blue.
 inline int Dominant(const Engine::Color32& c) {
@@ -45,7 +48,8 @@ inline int Dominant(const Engine::Color32& c) {
 }
 
 inline bool Near(const Engine::Color32& a, const Engine::Color32& b, int tolerance = 6) {
-    return std::abs(a.R - b.R) <= tolerance && std::abs(a.G - b.G) <= tolerance && std::abs(a.B - b.B) <= tolerance;
+    return std::abs(a.R - b.R) <= tolerance && std::abs(a.G - b.G) <= tolerance &&
+           std::abs(a.B - b.B) <= tolerance;
 }
 
 } // namespace RenderTest

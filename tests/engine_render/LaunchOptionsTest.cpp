@@ -9,8 +9,8 @@ using namespace Engine;
 namespace {
 
 TEST(LaunchOptions, ReadsEveryOption) {
-    auto r = ParseLaunchOptions({"--headless", "--frames", "120", "--screenshot", "out/last.png", "--data-dir",
-                                 "/tmp/save", "--size", "720x1280"});
+    auto r = ParseLaunchOptions({"--headless", "--frames", "120", "--screenshot", "out/last.png",
+                                 "--data-dir", "/tmp/save", "--size", "720x1280"});
     ASSERT_TRUE(r.Ok()) << r.Error;
     EXPECT_TRUE(r.Options.Headless);
     EXPECT_EQ(r.Options.Frames, 120);
@@ -28,9 +28,9 @@ TEST(LaunchOptions, ReadsEveryOption) {
 
 TEST(LaunchOptions, RefusesWhatItCannotUse) {
     const std::vector<std::vector<std::string>> bad{
-        {"--frames"},           {"--frames", "0"},      {"--frames", "12x"},     {"--frames", "-3"},
-        {"--size", "720"},      {"--size", "0x100"},    {"--size", "100x99999"}, {"--size", "axb"},
-        {"--screenshot"},       {"--data-dir", ""},     {"--fullscreen"},        {"headless"},
+        {"--frames"},      {"--frames", "0"},   {"--frames", "12x"},     {"--frames", "-3"},
+        {"--size", "720"}, {"--size", "0x100"}, {"--size", "100x99999"}, {"--size", "axb"},
+        {"--screenshot"},  {"--data-dir", ""},  {"--fullscreen"},        {"headless"},
     };
     for (const auto& args : bad) {
         auto r = ParseLaunchOptions(args);

@@ -15,7 +15,8 @@ void ExpectFacesOutward(const Mesh& m, const std::function<glm::vec3(const glm::
     ASSERT_EQ(m.Normals.size(), m.Vertices.size()) << name;
     int inward = 0;
     for (size_t t = 0; t < m.Triangles.size(); t += 3) {
-        glm::vec3 a = m.Vertices[m.Triangles[t]], b = m.Vertices[m.Triangles[t + 1]], c = m.Vertices[m.Triangles[t + 2]];
+        glm::vec3 a = m.Vertices[m.Triangles[t]], b = m.Vertices[m.Triangles[t + 1]],
+                  c = m.Vertices[m.Triangles[t + 2]];
         glm::vec3 face = glm::cross(b - a, c - a);
         if (glm::length(face) < 1e-9f)
             continue;
@@ -33,7 +34,8 @@ TEST(MeshShapes, ClosedShapesFaceOutward) {
     ExpectFacesOutward(MeshShapes::Cylinder(), origin, "cylinder");
     ExpectFacesOutward(MeshShapes::Capsule(0.25f, 1.0f), axis, "capsule");
     Mesh plane = MeshShapes::Plane(2, 3);
-    ExpectFacesOutward(plane, [](const glm::vec3& p) { return p - glm::vec3(0, 1, 0); }, "plane faces +y");
+    ExpectFacesOutward(
+        plane, [](const glm::vec3& p) { return p - glm::vec3(0, 1, 0); }, "plane faces +y");
 }
 
 TEST(MeshShapes, TubeWrapsItsBentPathAtItsRadius) {
@@ -58,11 +60,13 @@ TEST(MeshShapes, TubeWrapsItsBentPathAtItsRadius) {
         glm::vec3 a = tube.Vertices[tube.Triangles[t]], b = tube.Vertices[tube.Triangles[t + 1]],
                   c = tube.Vertices[tube.Triangles[t + 2]];
         glm::vec3 face = glm::cross(b - a, c - a), centroid = (a + b + c) / 3.0f;
-        bool cap = glm::length(a - nearestOnPath(a)) < radius * 0.5f || glm::length(b - nearestOnPath(b)) < radius * 0.5f ||
+        bool cap = glm::length(a - nearestOnPath(a)) < radius * 0.5f ||
+                   glm::length(b - nearestOnPath(b)) < radius * 0.5f ||
                    glm::length(c - nearestOnPath(c)) < radius * 0.5f;
-        glm::vec3 out = !cap                                                        ? centroid - nearestOnPath(centroid)
-                        : glm::length(centroid - path.front()) < glm::length(centroid - path.back()) ? path.front() - path[1]
-                                                                                                     : path.back() - path[path.size() - 2];
+        glm::vec3 out = !cap ? centroid - nearestOnPath(centroid)
+                        : glm::length(centroid - path.front()) < glm::length(centroid - path.back())
+                            ? path.front() - path[1]
+                            : path.back() - path[path.size() - 2];
         caps += cap;
         inward += glm::dot(face, out) <= 0.0f;
     }

@@ -55,8 +55,8 @@ public:
             if (std::filesystem::exists("/tmp/.X" + std::to_string(n) + "-lock"))
                 continue;
             std::string display = ":" + std::to_string(n);
-            const char* argv[] = {"/usr/bin/Xvfb", display.c_str(), "-screen", "0", "720x1280x24", "-nolisten", "tcp",
-                                  nullptr};
+            const char* argv[] = {"/usr/bin/Xvfb", display.c_str(), "-screen", "0",
+                                  "720x1280x24",   "-nolisten",     "tcp",     nullptr};
             if (posix_spawn(&_pid, argv[0], nullptr, nullptr, const_cast<char**>(argv), environ) != 0) {
                 _pid = -1;
                 return;
@@ -89,7 +89,8 @@ private:
 TEST(WindowSmoke, PresentsFramesForASecondAndTurnsWindowEventsIntoInputPauseAndQuit) {
     Xvfb server;
     if (server.Display().empty())
-        GTEST_SKIP() << "no X server could be started here (Xvfb missing or failing); the window backend is untested";
+        GTEST_SKIP()
+            << "no X server could be started here (Xvfb missing or failing); the window backend is untested";
     setenv("DISPLAY", server.Display().c_str(), 1);
     // The X and D-Bus client libraries SDL loads keep a few allocations for the life of the process (some
     // made as events arrive); they are not the engine's, so the leak checker overlooks this test's window
@@ -152,7 +153,8 @@ TEST(WindowSmoke, PresentsFramesForASecondAndTurnsWindowEventsIntoInputPauseAndQ
     auto& input = H.Runtime().GetSystem<InputSystem>();
     ASSERT_EQ(input.PointerEvents().size(), 1u);
     EXPECT_EQ(input.PointerEvents()[0].Phase, PointerPhase::Down);
-    EXPECT_EQ(input.PointerEvents()[0].Position, glm::vec2(100, 960 - 200)) << "window y down becomes screen y up";
+    EXPECT_EQ(input.PointerEvents()[0].Position, glm::vec2(100, 960 - 200))
+        << "window y down becomes screen y up";
 
     SDL_Event quit{};
     quit.type = SDL_QUIT;

@@ -101,7 +101,8 @@ TEST_F(Taps, NoClickWhenDisabledOrReleasedElsewhere) {
 TEST_F(Taps, DraggingAButtonInsideAScrollViewScrollsAndCancelsTheClick) {
     auto* scroll = UiFactory::CreateScrollView("List", &CanvasObj->GetTransform(), {300, 400});
     for (int i = 0; i < 8; ++i)
-        UiFactory::CreateButton("Row" + std::to_string(i), &scroll->Content()->GetTransform(), "Row", {300, 100});
+        UiFactory::CreateButton("Row" + std::to_string(i), &scroll->Content()->GetTransform(), "Row",
+                                {300, 100});
     Ok->GetGameObject().SetActive(false);
     // The fourth row: still inside the view after the content moves up by more than a row.
     auto* row = scroll->Content()->GetTransform().GetChild(3)->GetGameObject().GetComponent<Button>();

@@ -100,8 +100,8 @@ TEST(CanvasScaling, MatchBlendsWidthAndHeightInLogSpace) {
     struct Case {
         float W, H, Match, Scale;
     };
-    for (auto c : {Case{1280, 2272, 0, 2}, Case{1280, 1136, 0, 2}, Case{1280, 1136, 1, 1}, Case{1280, 4544, 0.5f, 2.8284271f},
-                   Case{768, 1024, 1, 1024.0f / 1136.0f}}) {
+    for (auto c : {Case{1280, 2272, 0, 2}, Case{1280, 1136, 0, 2}, Case{1280, 1136, 1, 1},
+                   Case{1280, 4544, 0.5f, 2.8284271f}, Case{768, 1024, 1, 1024.0f / 1136.0f}}) {
         s.MatchWidthOrHeight = c.Match;
         EXPECT_NEAR(s.ScaleFor(c.W, c.H), c.Scale, 1e-4f);
     }
@@ -183,6 +183,24 @@ TEST_F(Layouts, AGridFillsRowsOfAFixedColumnCount) {
     EXPECT_NEAR(TopLeftOf(Items[4]).y, 86, 1e-3f);
     EXPECT_NEAR(TopLeftOf(Items[6]).x, 0, 1e-3f);
     EXPECT_NEAR(TopLeftOf(Items[6]).y, 172, 1e-3f);
+}
+
+TEST_F(Layouts, TextChangeListenersRunOutsideTheLayoutWalkSoTheyMayAddObjects) {
+    Box = Child("Column");
+    auto* group = Box->GetGameObject().AddComponent<VerticalLayoutGroup>();
+    group->ChildControlHeight = true; // the pass asks the text for its height, which lays it out
+    auto* label = UiFactory::CreateText("Label", &Box->GetTransform(), "hello", 20, {100, 30});
+    Child("After"); // the walk goes on to this sibling after the column
+    int reports = 0;
+    label->OnTextChanged.AddListener([&] {
+        ++reports;
+        for (int i = 0; i < 40; ++i) // enough to move the canvas's child list while it is walked
+            UiFactory::CreateRect("Extra", &CanvasObj->GetTransform(), {10, 10});
+    });
+    Canvas::ForceUpdateCanvases();
+    EXPECT_GE(reports, 1); // laid out for its height, and again once the group gave it that height
+    EXPECT_EQ(CanvasObj->GetTransform().ChildCount(), 2 + 40 * reports);
+    EXPECT_GT(label->GetRectTransform()->Size().y, 20.0f) << "the text's height came from its layout";
 }
 
 } // namespace

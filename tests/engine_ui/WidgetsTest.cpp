@@ -27,7 +27,8 @@ protected:
     Toggle* MakeToggle(const std::string& name, glm::vec2 pos, ToggleGroup* group) {
         auto* bg = UiFactory::CreateImage(name, &CanvasObj->GetTransform(), {80, 80}, Colors::White, pos);
         auto* toggle = bg->GetGameObject().AddComponent<Toggle>();
-        auto* check = UiFactory::CreateImage("Check", &bg->GetGameObject().GetTransform(), {40, 40}, Colors::Green);
+        auto* check =
+            UiFactory::CreateImage("Check", &bg->GetGameObject().GetTransform(), {40, 40}, Colors::Green);
         check->RaycastTarget = false;
         toggle->SetCheckGraphic(check);
         toggle->SetGroup(group);
@@ -88,7 +89,8 @@ protected:
         auto* bg = UiFactory::CreateImage("Field", &CanvasObj->GetTransform(), {300, 60});
         Field = bg->GetGameObject().AddComponent<InputField>();
         Shown = UiFactory::CreateText("Text", &bg->GetGameObject().GetTransform(), "", 24, {300, 60});
-        Hint = UiFactory::CreateImage("Placeholder", &bg->GetGameObject().GetTransform(), {300, 60}, Colors::Gray);
+        Hint = UiFactory::CreateImage("Placeholder", &bg->GetGameObject().GetTransform(), {300, 60},
+                                      Colors::Gray);
         Hint->RaycastTarget = false;
         Field->SetTextComponent(Shown);
         Field->SetPlaceholder(Hint);

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/mvvm/Singleton.h"
+#include "data/sqlite/SQLiteHelper.h"
+#include "engine/core/Runtime.h"
+
+// An engine with a throw-away data folder and the database opened on its kept connection.
+struct BenchDatabase {
+    std::filesystem::path Dir;
+    std::unique_ptr<Engine::Runtime> Runtime;
+
+    explicit BenchDatabase(const std::string& name) : Dir(std::filesystem::temp_directory_path() / name) {
+        std::filesystem::remove_all(Dir);
+        std::filesystem::create_directories(Dir);
+        Runtime = std::make_unique<Engine::Runtime>();
+        Runtime->App().PersistentDataPath = Dir;
+        auto& db = Shared::Database::SQLiteHelper::I();
+        db.SetKeySource([] { return std::optional<std::string>("bench-key"); });
+        db.Open();
+    }
+    // The singletons outlive this (they go with the process); only the connection is closed here.
+    ~BenchDatabase() {
+        Shared::Database::SQLiteHelper::I().Close();
+        Runtime.reset();
+        std::filesystem::remove_all(Dir);
+    }
+};

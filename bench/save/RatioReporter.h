@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdio>
+#include <map>
+#include <string>
+
+#include <benchmark/benchmark.h>
+
+// Runs the registered benchmarks and prints the ratio of one to its baseline from the same run.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const auto& run : runs)
+            if (run.run_type == Run::RT_Iteration)
+                _times[run.benchmark_name()] = run.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+    // Prints "<name> / <baseline> = r (target at most t)"; returns the ratio, or 0 when one is missing.
+    double Ratio(const std::string& name, const std::string& baseline, double target) const {
+        auto a = _times.find(name), b = _times.find(baseline);
+        if (a == _times.end() || b == _times.end() || b->second <= 0)
+            return 0;
+        double r = a->second / b->second;
+        std::printf("ratio %s / %s = %.2fx (target at most %.1fx)%s\n", name.c_str(), baseline.c_str(), r,
+                    target, r <= target ? "" : "  ABOVE TARGET");
+        return r;
+    }
+
+private:
+    std::map<std::string, double> _times;
+};
+
+inline int RunWithRatio(int argc, char** argv, const std::string& name, const std::string& baseline,
+                        double target) {
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.Ratio(name, baseline, target);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,99 @@
+#include "data/model/DBModel.h"
+
+#include <filesystem>
+
+#include "app/resource/SaveStoreUtility.h"
+#include "data/api/URL.h"
+#include "data/service/PlayerService.h"
+#include "data/service/VersionService.h"
+#include "data/sqlite/SQLiteHelper.h"
+#include "engine/core/Runtime.h"
+
+namespace Shared::Database {
+
+Engine::Routine DBModel::CopyDataFile() {
+    // On a phone the key file is read out of the installed package; here the package is the assets folder.
+    auto& app = Engine::Runtime::Current().App();
+    auto source = app.AssetsPath / "Data" / SaveStoreUtility::KeyFileName;
+    auto target = SaveStoreUtility::DataPath();
+    std::error_code ec;
+    if (!target.empty() && std::filesystem::is_regular_file(source, ec)) {
+        std::filesystem::create_directories(target.parent_path(), ec);
+        auto temp = target;
+        temp += ".tmp";
+        if (std::filesystem::copy_file(source, temp, std::filesystem::copy_options::overwrite_existing, ec))
+            std::filesystem::rename(temp, target, ec);
+        std::filesystem::remove(temp, ec);
+    }
+    co_return;
+}
+
+Engine::Routine DBModel::Init() {
+    if (_isInitialize)
+        co_return;
+    co_await CopyDataFile();
+    auto& db = SQLiteHelper::I();
+    _initError.clear();
+    if (db.Open() != SQLiteHelper::Define::Ok) {
+        _initError = db.LastError();
+        co_return;
+    }
+    if (!Player.Init()) {
+        _initError =
+            "The save data table " + Player.FailedTable() + " could not be set up: " + db.LastError();
+        co_return;
+    }
+    if (!Player.CacheFromDB()) {
+        _initError = "The save data table " + Player.FailedTable() + " could not be read: " + db.LastError();
+        co_return;
+    }
+    _isInitialize = true;
+}
+
+Engine::Routine DBModel::Reset(std::function<void()> callback) {
+    _isInitialize = false;
+    _isCompleteLoadMasterData = false;
+    co_await Init();
+    if (callback)
+        callback();
+}
+
+std::string DBModel::GetMasterDownloadUrl(const std::string& env, MasterType type) const {
+    std::string typeText = type == MasterType::Version ? "version"
+                           : type == MasterType::Game  ? "game"
+                                                       : "none";
+    if (type == MasterType::Version)
+        return API::URL::Format(API::URL::VERSION_MASTER_URL(), env, typeText);
+    if (env == "stg" || env == "prd") {
+        const auto* release = VersionService::I().GetReleasedMasterEntity();
+        return API::URL::Format(API::URL::GAME_MASTER_URL(), env, release ? release->AppVersion : "",
+                                typeText);
+    }
+    return API::URL::Format(API::URL::AB_TEST_URL(), env, typeText);
+}
+
+Engine::Routine DBModel::LoadMasterData(std::function<void()> onVersionLoaded,
+                                        std::function<void()> onFailed) {
+    _masterLoadError.clear();
+    auto fail = [this, onFailed](const MasterModel& group) {
+        return [this, &group, onFailed] {
+            _masterLoadError = group.LastError();
+            if (onFailed)
+                onFailed();
+        };
+    };
+    std::string env = PlayerService::I().SetMasterEnv();
+    co_await Version.Download(GetMasterDownloadUrl(env, MasterType::Version), fail(Version));
+    if (onVersionLoaded)
+        onVersionLoaded();
+    // A stored game master that cannot be read back is fetched again rather than left empty.
+    if (VersionService::I().ShouldUpdateGameMaster() || !Game.CacheFromDB()) {
+        co_await Game.Download(GetMasterDownloadUrl(env, MasterType::Game), fail(Game));
+        PlayerService::I().SetGameVersion(VersionService::I().GetGameMasterVersion());
+    }
+    VersionService::I().RefreshAppVersion();
+    PlayerService::I().SetFirstAppVersion();
+    _isCompleteLoadMasterData = true;
+}
+
+} // namespace Shared::Database

@@ -1,0 +1,64 @@
+#include "data/service/VersionService.h"
+
+#include "app/resource/KelAppVersion.h"
+#include "app/util/KelUtil.h"
+#include "data/model/DBModel.h"
+
+using Shared::Database::DBModel;
+using Shared::Database::Version::ReleasedMasterDTO;
+using Shared::Database::Version::VersionInfoDTO;
+
+const VersionInfoDTO* VersionService::_versionInfo() const {
+    return DBModel::I().Version.VersionInfo.Value();
+}
+
+const ReleasedMasterDTO* VersionService::GetReleasedMasterEntity() const {
+    const auto& rows = DBModel::I().Version.ReleasedMaster.Values();
+    if (rows.empty())
+        return nullptr;
+    std::string app = KelAppVersion::GetAppVersion();
+    for (const auto& row : rows)
+        if (row->AppVersion == app)
+            return row.get();
+    return rows.back().get();
+}
+
+int VersionService::GetGameMasterVersion() const {
+    const auto* row = GetReleasedMasterEntity();
+    return row ? row->AndroidMasterVersion : 0;
+}
+
+bool VersionService::IsAppVersionUp() const {
+    const auto* info = DBModel::I().Player.PlayerInfo.Value();
+    return !info || KelAppVersion::GetAppVersion() != info->OldAppVersion;
+}
+
+bool VersionService::IsLocalGameMasterVersionOld() const {
+    const auto* info = DBModel::I().Player.PlayerInfo.Value();
+    return !info || info->GameVersion < GetGameMasterVersion();
+}
+
+bool VersionService::ShouldUpdateGameMaster() const {
+    return IsAppVersionUp() || IsLocalGameMasterVersionOld();
+}
+
+void VersionService::RefreshAppVersion() {
+    auto& table = DBModel::I().Player.PlayerInfo;
+    auto* info = table.Value();
+    std::string app = KelAppVersion::GetAppVersion();
+    if (!info || info->OldAppVersion == app)
+        return;
+    info->OldAppVersion = app;
+    info->EnableReview = true;
+    table.SaveAll();
+}
+
+bool VersionService::IsForceUpdateAppVersion() const {
+    const auto* info = _versionInfo();
+    return info && !KelUtil::IsUnlockTargetAppVer(info->MinVersionAndroid, KelAppVersion::GetAppVersion());
+}
+
+std::string VersionService::ForceUpdateLink() const {
+    const auto* info = _versionInfo();
+    return info ? info->ForceUpdateLinkAndroid : std::string();
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+#include "app/mvvm/Singleton.h"
+
+namespace Shared::Database::Version {
+struct ReleasedMasterDTO;
+struct VersionInfoDTO;
+} // namespace Shared::Database::Version
+
+// Answers the version questions of the master load and the forced-update check from the version master.
+class VersionService : public Shared::Singleton<VersionService> {
+public:
+    // The released-master row of the installed app version, else the last row; null without rows.
+    const Shared::Database::Version::ReleasedMasterDTO* GetReleasedMasterEntity() const;
+    // That row's android_master_version (0 without a row).
+    int GetGameMasterVersion() const;
+    // The installed version differs from the one seen at the previous start.
+    bool IsAppVersionUp() const;
+    // The stored game master is older than the released one.
+    bool IsLocalGameMasterVersionOld() const;
+    bool ShouldUpdateGameMaster() const;
+    // Records a new app version (and lets the review prompt ask again).
+    void RefreshAppVersion();
+    // The installed app is older than min_version_android.
+    bool IsForceUpdateAppVersion() const;
+    std::string ForceUpdateLink() const;
+
+private:
+    friend class Shared::Singleton<VersionService>;
+    VersionService() = default;
+    const Shared::Database::Version::VersionInfoDTO* _versionInfo() const;
+};
