@@ -62,7 +62,7 @@ MeshPtr RenderSystem::PrimitiveMesh(PrimitiveType type) {
             slot = std::make_shared<Mesh>(MeshShapes::Cylinder());
             break;
         case PrimitiveType::Capsule:
-            slot = std::make_shared<Mesh>(MeshShapes::Capsule(0.5f, 1.0f));
+            slot = std::make_shared<Mesh>(MeshShapes::Capsule());
             break;
         case PrimitiveType::Plane:
             slot = std::make_shared<Mesh>(MeshShapes::Plane());
