@@ -93,9 +93,9 @@ std::vector<std::vector<std::string>> StoredColumns(RawDb& raw, const std::strin
 }
 
 // The same rows written out from the design's table.
-std::vector<std::vector<std::string>> ExpectedColumns(const std::string& spec) {
+std::vector<std::vector<std::string>> ExpectedColumns(const std::string& columns) {
     std::vector<std::vector<std::string>> out{{"id", "INTEGER", "1", "NULL", "1"}};
-    std::istringstream in(spec);
+    std::istringstream in(columns);
     std::string item;
     const std::map<char, std::string> types{{'I', "INTEGER"}, {'R', "REAL"}, {'T', "TEXT"}};
     while (in >> item) {
@@ -119,9 +119,9 @@ TEST_F(SchemaTest, EveryTableHasTheColumnsOfTheSaveFormat) {
     RawDb raw(DbPath(), DataTest::PackagedDbKey());
     auto tables = raw.Query("SELECT name FROM sqlite_master WHERE type='table' ORDER BY name");
     EXPECT_EQ(tables.size(), kExpected.size());
-    for (const auto& [table, spec] : kExpected) {
+    for (const auto& [table, columns] : kExpected) {
         SCOPED_TRACE(table);
-        EXPECT_EQ(StoredColumns(raw, table), ExpectedColumns(spec));
+        EXPECT_EQ(StoredColumns(raw, table), ExpectedColumns(columns));
     }
     EXPECT_EQ(
         raw.Query("SELECT sql FROM sqlite_master WHERE name='player_wallet'")[0][0],
