@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <type_traits>
 
 #include "engine/async/CancellationToken.h"
 #include "engine/core/Object.h"
@@ -57,6 +59,21 @@ private:
     friend class World;
     friend class GameObject;
 
+    // Per-frame hooks a component type may leave to the base; the world walks only those who override them.
+    enum Hook : std::uint8_t { UpdateHook = 1, LateUpdateHook = 2, AllHooks = UpdateHook | LateUpdateHook };
+    // The hooks T overrides. `&T::Update` names the base's own function exactly when T does not override it;
+    // an override that is not public cannot be named here and counts as used, so the answer errs on calling.
+    template <typename T> static constexpr std::uint8_t HooksOf() {
+        std::uint8_t hooks = AllHooks;
+        if constexpr (requires { &T::Update; })
+            if constexpr (std::is_same_v<decltype(&T::Update), void (Component::*)()>)
+                hooks &= ~UpdateHook;
+        if constexpr (requires { &T::LateUpdate; })
+            if constexpr (std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>)
+                hooks &= ~LateUpdateHook;
+        return hooks;
+    }
+
     GameObject* _gameObject = nullptr;
     bool _enabled = true;
     bool _awoken = false;
@@ -64,6 +81,9 @@ private:
     bool _enableCalled = false; // OnEnable ran and OnDisable has not
     bool _destroyRequested = false;
     bool _destroyed = false;
+    std::uint8_t _hooks = AllHooks;    // set by AddComponent from the concrete type
+    std::uint32_t _updateSlot = 0;     // place in the world's Update list, when in it
+    std::uint32_t _lateUpdateSlot = 0; // place in the world's LateUpdate list, when in it
     std::unique_ptr<CancellationTokenSource> _destroyCts;
 };
 

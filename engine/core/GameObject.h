@@ -43,6 +43,7 @@ public:
     template <typename T, typename... Args> T* AddComponent(Args&&... args) {
         static_assert(std::is_base_of_v<Component, T>);
         auto comp = std::make_unique<T>(std::forward<Args>(args)...);
+        comp->Component::_hooks = Component::HooksOf<T>();
         T* raw = comp.get();
         Attach(std::move(comp));
         return raw;

@@ -46,6 +46,15 @@ void World::EndBuild() {
 
 void World::OnComponentAttached(Component* comp) {
     _components.push_back(comp);
+    _pendingStart.push_back(comp);
+    if (comp->_hooks & Component::UpdateHook) {
+        comp->_updateSlot = static_cast<std::uint32_t>(_updaters.size());
+        _updaters.push_back({comp, false});
+    }
+    if (comp->_hooks & Component::LateUpdateHook) {
+        comp->_lateUpdateSlot = static_cast<std::uint32_t>(_lateUpdaters.size());
+        _lateUpdaters.push_back({comp, false});
+    }
     if (_buildDepth > 0) {
         _pendingAwake.push_back(comp);
         return;
@@ -67,6 +76,7 @@ void World::CallEnable(Component* comp) {
     if (comp->_enableCalled)
         return;
     comp->_enableCalled = true;
+    RefreshRunnable(comp);
     Guard("OnEnable", comp, [&] { comp->OnEnable(); });
 }
 
@@ -74,6 +84,7 @@ void World::CallDisable(Component* comp) {
     if (!comp->_enableCalled)
         return;
     comp->_enableCalled = false;
+    RefreshRunnable(comp);
     Guard("OnDisable", comp, [&] { comp->OnDisable(); });
 }
 
@@ -101,27 +112,34 @@ void World::OnEnabledChanged(Component& comp) {
 }
 
 void World::RunStartAndUpdate() {
-    const size_t count = _components.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = _components[i];
+    // Components made during either pass join at the next frame.
+    const size_t startCount = _pendingStart.size();
+    const size_t updateCount = _updaters.size();
+    bool startedAny = false;
+    for (size_t i = 0; i < startCount; ++i) {
+        Component* c = _pendingStart[i];
         if (c && !c->_started && c->_enableCalled && !c->_destroyRequested) {
             c->_started = true;
+            startedAny = true;
+            RefreshRunnable(c);
             Guard("Start", c, [&] { c->Start(); });
         }
     }
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = _components[i];
-        if (c && c->_started && c->_enableCalled && !c->_destroyRequested)
-            Guard("Update", c, [&] { c->Update(); });
+    if (startedAny)
+        std::erase_if(_pendingStart, [](Component* c) { return c && c->_started; });
+    for (size_t i = 0; i < updateCount; ++i) {
+        const HookEntry e = _updaters[i]; // a copy: the hook may add components
+        if (e.Runnable)
+            Guard("Update", e.Comp, [c = e.Comp] { c->Update(); });
     }
 }
 
 void World::RunLateUpdate() {
-    const size_t count = _components.size();
+    const size_t count = _lateUpdaters.size();
     for (size_t i = 0; i < count; ++i) {
-        Component* c = _components[i];
-        if (c && c->_started && c->_enableCalled && !c->_destroyRequested)
-            Guard("LateUpdate", c, [&] { c->LateUpdate(); });
+        const HookEntry e = _lateUpdaters[i];
+        if (e.Runnable)
+            Guard("LateUpdate", e.Comp, [c = e.Comp] { c->LateUpdate(); });
     }
 }
 
@@ -141,8 +159,10 @@ void World::RequestDestroy(GameObject* obj) {
     CollectSubtree(obj, subtree);
     for (auto* o : subtree) {
         o->_destroyRequested = true;
-        for (auto& c : o->_components)
+        for (auto& c : o->_components) {
             c->_destroyRequested = true;
+            RefreshRunnable(c.get());
+        }
     }
     _destroyQueue.push_back(obj);
 }
@@ -151,7 +171,41 @@ void World::RequestDestroy(Component* comp) {
     if (!comp || comp->_destroyRequested)
         return;
     comp->_destroyRequested = true;
+    RefreshRunnable(comp);
     _componentDestroyQueue.push_back(comp);
+}
+
+template <typename F> void World::EachComponentList(F&& f) {
+    f(_components);
+    f(_pendingAwake);
+    f(_pendingStart);
+}
+
+void World::RefreshRunnable(Component* comp) {
+    const bool runnable = comp->_started && comp->_enableCalled && !comp->_destroyRequested;
+    if (comp->_hooks & Component::UpdateHook)
+        RefreshEntry(_updaters, comp->_updateSlot, comp, runnable);
+    if (comp->_hooks & Component::LateUpdateHook)
+        RefreshEntry(_lateUpdaters, comp->_lateUpdateSlot, comp, runnable);
+}
+
+void World::RefreshEntry(std::vector<HookEntry>& list, std::uint32_t slot, Component* comp, bool runnable) {
+    // The check costs nothing and keeps a stale slot from touching another component's entry.
+    if (slot < list.size() && list[slot].Comp == comp)
+        list[slot].Runnable = runnable;
+}
+
+void World::CompactHooks(std::vector<HookEntry>& list, std::uint32_t Component::*slot) {
+    std::erase_if(list, [](const HookEntry& e) { return e.Comp == nullptr; });
+    for (size_t i = 0; i < list.size(); ++i)
+        list[i].Comp->*slot = static_cast<std::uint32_t>(i);
+}
+
+template <typename F> void World::ForgetHooks(F&& gone) {
+    for (auto* list : {&_updaters, &_lateUpdaters})
+        for (auto& e : *list)
+            if (e.Comp && gone(e.Comp))
+                e = {nullptr, false};
 }
 
 void World::CollectSubtree(GameObject* obj, std::vector<GameObject*>& out) {
@@ -189,8 +243,10 @@ void World::FlushDestroyed() {
             DestroyComponentNow(c);
             auto& list = c->_gameObject->_components;
             auto it = std::find_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; });
-            std::replace(_components.begin(), _components.end(), c, static_cast<Component*>(nullptr));
-            std::replace(_pendingAwake.begin(), _pendingAwake.end(), c, static_cast<Component*>(nullptr));
+            EachComponentList([c](std::vector<Component*>& l) {
+                std::replace(l.begin(), l.end(), c, static_cast<Component*>(nullptr));
+            });
+            ForgetHooks([c](Component* x) { return x == c; });
             if (it != list.end())
                 list.erase(it);
             freedAny = true;
@@ -219,20 +275,28 @@ void World::FlushDestroyed() {
         if (!doomed.empty()) {
             std::vector<GameObject*> sorted = doomed;
             std::sort(sorted.begin(), sorted.end());
-            for (auto& c : _components)
-                if (c && std::binary_search(sorted.begin(), sorted.end(), c->_gameObject))
-                    c = nullptr;
-            for (auto& c : _pendingAwake)
-                if (c && std::binary_search(sorted.begin(), sorted.end(), c->_gameObject))
-                    c = nullptr;
+            auto doomedObject = [&sorted](Component* c) {
+                return std::binary_search(sorted.begin(), sorted.end(), c->_gameObject);
+            };
+            EachComponentList([&doomedObject](std::vector<Component*>& l) {
+                for (auto& c : l)
+                    if (c && doomedObject(c))
+                        c = nullptr;
+            });
+            ForgetHooks(doomedObject);
             _objects.erase(std::remove_if(_objects.begin(), _objects.end(),
                                           [&](auto& p) { return std::binary_search(sorted.begin(), sorted.end(), p.get()); }),
                            _objects.end());
             freedAny = true;
         }
     }
-    if (freedAny)
-        _components.erase(std::remove(_components.begin(), _components.end(), nullptr), _components.end());
+    if (freedAny) {
+        // The build's awake list keeps its holes: EndBuild walks it by index and skips them.
+        std::erase(_components, nullptr);
+        std::erase(_pendingStart, nullptr);
+        CompactHooks(_updaters, &Component::_updateSlot);
+        CompactHooks(_lateUpdaters, &Component::_lateUpdateSlot);
+    }
     _flushing = false;
 }
 
@@ -242,7 +306,9 @@ void World::DestroyAll() {
             RequestDestroy(o.get());
     FlushDestroyed();
     _objects.clear();
-    _components.clear();
+    EachComponentList([](std::vector<Component*>& l) { l.clear(); });
+    _updaters.clear();
+    _lateUpdaters.clear();
 }
 
 } // namespace Engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -57,9 +58,27 @@ private:
     void CallDisable(Component* comp);
     void DestroyComponentNow(Component* comp);
     void CollectSubtree(GameObject* obj, std::vector<GameObject*>& out);
+    template <typename F> void EachComponentList(F&& f);
+    // One caller of a per-frame hook and whether it would run now (started, enabled, not being destroyed).
+    // The world keeps the flag in step with the component's, so a pass reads only its list.
+    struct HookEntry {
+        Component* Comp;
+        bool Runnable;
+    };
+    // Brings the component's entries in step after one of its run flags changed.
+    void RefreshRunnable(Component* comp);
+    static void RefreshEntry(std::vector<HookEntry>& list, std::uint32_t slot, Component* comp,
+                             bool runnable);
+    // Drops freed entries and renumbers the slots of the rest.
+    static void CompactHooks(std::vector<HookEntry>& list, std::uint32_t Component::*slot);
+    template <typename F> void ForgetHooks(F&& gone);
 
     std::vector<std::unique_ptr<GameObject>> _objects;
     std::vector<Component*> _components; // creation order; null where freed until compaction
+    // Creation-ordered subsets walked each frame: not yet started, and overriding Update / LateUpdate.
+    std::vector<Component*> _pendingStart;
+    std::vector<HookEntry> _updaters;
+    std::vector<HookEntry> _lateUpdaters;
     std::vector<Component*> _pendingAwake;
     std::vector<GameObject*> _destroyQueue;
     std::vector<Component*> _componentDestroyQueue;

@@ -34,7 +34,7 @@ bool TweenCore::Settable(const char* what) const {
 }
 
 TweenCore::TweenCore(bool isSequence, double duration)
-    : _isSequence(isSequence), _duration(std::max(0.0, duration)) {
+    : _duration(std::max(0.0, duration)), _isSequence(isSequence) {
     UpdateFull();
 }
 
@@ -156,7 +156,59 @@ void TweenCore::Rewind() {
         ApplyCycle(0, 0.0, CallbackMode::None);
 }
 
+bool TweenCore::Steady(double position) const {
+    return _startFired && _duration > 0.0 && position >= _delay && !(position > _full - EndTolerance) &&
+           !_killed && TargetsAlive();
+}
+
 void TweenCore::Goto(double position, CallbackMode mode) {
+    if (Steady(position))
+        GotoSteady(position, mode);
+    else
+        GotoAny(position, mode);
+}
+
+// GotoAny for a Steady move, with the branches that cannot apply left out.
+void TweenCore::GotoSteady(double position, CallbackMode mode) {
+    _position = position;
+    const std::uint32_t serial = ++_serial;
+    int loopIndex = 0;
+    double t = 1.0;
+    LoopAt(position, loopIndex, t);
+    const int before = _completedLoops;
+    _completedLoops = loopIndex;
+    _complete = false;
+    ApplyCycle(loopIndex, t, mode);
+    if (_cold && mode == CallbackMode::All && !Overtaken(serial))
+        FireProgress(before, loopIndex, serial);
+}
+
+void TweenCore::LoopAt(double position, int& loopIndex, double& t) const {
+    const double loops = (position - _delay) * _inverseDuration;
+    if (_loops == 1) {
+        loopIndex = 0;
+        t = loops;
+        return;
+    }
+    // loops >= 0 here, so truncating is flooring (and far cheaper than std::floor without SSE4.1).
+    const double n = loops < 1e15 ? static_cast<double>(static_cast<std::int64_t>(loops)) : std::floor(loops);
+    loopIndex = static_cast<int>(n);
+    t = loops - n;
+}
+
+bool TweenCore::FireProgress(int before, int after, std::uint32_t serial) {
+    for (int i = before; i < after; ++i)
+        if (!Fire(_cold->Calls.OnStepComplete, serial))
+            return false;
+    if (_cold->Calls.OnUpdate) {
+        _cold->Calls.OnUpdate();
+        if (Overtaken(serial))
+            return false;
+    }
+    return true;
+}
+
+void TweenCore::GotoAny(double position, CallbackMode mode) {
     if (_killed)
         return;
     if (!TargetsAlive()) {
@@ -205,13 +257,8 @@ void TweenCore::Goto(double position, CallbackMode mode) {
     } else if (_loops >= 0 && position >= full) {
         atEnd = true;
         loopIndex = _loops - 1;
-    } else if (_loops == 1) {
-        t = (position - _delay) * _inverseDuration;
     } else {
-        const double loops = (position - _delay) * _inverseDuration;
-        const double n = std::floor(loops);
-        loopIndex = static_cast<int>(n);
-        t = loops - n;
+        LoopAt(position, loopIndex, t);
     }
     const int before = _completedLoops;
     const int after = atEnd ? _loops : loopIndex;
@@ -222,16 +269,8 @@ void TweenCore::Goto(double position, CallbackMode mode) {
     ApplyCycle(loopIndex, t, mode);
     if (Overtaken(serial))
         return;
-    if (all && _cold) {
-        for (int i = before; i < after; ++i)
-            if (!Fire(_cold->Calls.OnStepComplete, serial))
-                return;
-        if (_cold->Calls.OnUpdate) {
-            _cold->Calls.OnUpdate();
-            if (Overtaken(serial))
-                return;
-        }
-    }
+    if (all && _cold && !FireProgress(before, after, serial))
+        return;
     if (atEnd && !_complete) {
         _complete = true;
         _playing = false;

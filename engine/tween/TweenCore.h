@@ -122,6 +122,14 @@ protected:
     bool Fire(const std::function<void()>& fn, std::uint32_t serial);
 
 private:
+    // A move within the playing part of the timeline, past every first-time step: most frames of most tweens.
+    bool Steady(double position) const;
+    void GotoSteady(double position, CallbackMode mode);
+    void GotoAny(double position, CallbackMode mode);
+    // The loop and normalised time at a position inside the timeline (after the delay, before the end).
+    void LoopAt(double position, int& loopIndex, double& t) const;
+    // Step-complete and update callbacks after a move; false when the tween was overtaken.
+    bool FireProgress(int before, int after, std::uint32_t serial);
     void ApplyCycle(int loopIndex, double t, CallbackMode mode);
     void ResolveWaiters();
     void MarkKilled();
@@ -147,6 +155,7 @@ private:
 
     // Laid out hot first: the per-frame pass reads only the first two cache lines of the base.
     double _position = 0.0;
+    double _duration;
     double _full = 0.0;            // FullDuration, kept in step with duration, delay and loops
     double _inverseDuration = 0.0; // 1 / duration (0 for an instant tween)
     float _delay = 0.0f;
@@ -172,7 +181,6 @@ private:
     std::unique_ptr<Cold> _cold;
     SequenceCore* _parent = nullptr;  // owns this tween when set
     TweenManager* _manager = nullptr; // owns every top-level tween, so it outlives them
-    double _duration;
 };
 
 } // namespace Detail
