@@ -1,11 +1,10 @@
 #include "game/RegisterGame.h"
 
+#include "app/settings/GlobalSceneName.h"
 #include "engine/core/Runtime.h"
-#include "engine/scene/SceneManager.h"
+#include "game/boot/LoadingScene.h"
 
 std::string RegisterGame(Engine::Runtime& runtime) {
-    // Scenes and templates are registered here as the subsystems arrive; until the boot scene exists the
-    // game starts in an empty scene.
-    runtime.Scenes().Register("Empty", [](Engine::Scene&) {});
-    return "Empty";
+    LoadingScene::Register(runtime);
+    return GlobalSceneName::Loading;
 }

@@ -10,6 +10,8 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "game/RegisterGame.h"
+#include "sdk/screens/SimulatedScreens.h"
+#include "sdk/settings/SimulationSettings.h"
 
 #ifndef KEL_ASSETS_DIR
 #define KEL_ASSETS_DIR "assets"
@@ -42,6 +44,14 @@ int main(int argc, char** argv) {
     }
     app.AssetsPath = KEL_ASSETS_DIR;
     runtime.GetResources().SetAssetsRoot(app.AssetsPath);
+
+    // The desktop's controls of the simulated device services, and their screens in a window.
+    auto sdkSettings =
+        Sdk::SimulationSettings::ApplyFile(app.PersistentDataPath / Sdk::SimulationSettings::FileName);
+    for (const auto& error : sdkSettings.Errors)
+        std::fprintf(stderr, "%s: %s: %s\n", program, Sdk::SimulationSettings::FileName, error.c_str());
+    if (!options.Headless)
+        Sdk::InstallSimulatedScreens();
 
     Engine::BackendSettings screen;
     screen.Width = options.Width;

@@ -1,0 +1,164 @@
+// Planning one tap on the largest board the layout allows (10 x 14 cells, 30 balls, 40 ropes with rails,
+// 10 bombs) against the same number of raw ray and sphere tests on the same colliders, with no game logic.
+// The tapped ball climbs a staircase of 20 diagonal ropes on still rails; every other object (20 sliding
+// ropes, 10 sliding bombs, 29 balls) sits off its path.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "ingame/board/PuzzleBoardVM.h"
+#include "ingame/flight/FlightPlanner.h"
+#include "ingame/headless/HeadlessBoard.h"
+#include "ingame/piece/PieceVM.h"
+#include "ingame/rope/RopeVM.h"
+
+using namespace ProjectName::InGame;
+
+namespace {
+
+constexpr int kColumns = 10;
+constexpr int kRows = 14;
+// A diagonal rope on a still rail one cell long toward +z: it never leaves the staircase.
+const char* const kStair = "2_3_0_0_1_1_0_0";
+
+// cells[z][x], z = 0 the bottom row.
+std::vector<std::vector<std::string>> LargestBoard() {
+    std::vector<std::vector<std::string>> cells(kRows, std::vector<std::string>(kColumns, "0"));
+    cells[0][0] = "1_1_1"; // the tapped ball, facing +z
+    int ropes = 0;
+    // The staircase: (k, k + 1) turns +z to +x, (k + 1, k + 1) turns +x back to +z.
+    for (int k = 0; k < kColumns && ropes < 20; ++k) {
+        cells[static_cast<size_t>(k + 1)][static_cast<size_t>(k)] = kStair;
+        ++ropes;
+        if (k + 1 < kColumns && ropes < 20) {
+            cells[static_cast<size_t>(k + 1)][static_cast<size_t>(k + 1)] = kStair;
+            ++ropes;
+        }
+    }
+    // Below right of the stairs: 20 sliding ropes and 10 sliding bombs, rails along +x.
+    int bombs = 0;
+    for (int z = 0; z < kRows; ++z)
+        for (int x = z + 2; x < kColumns; ++x) {
+            auto& cell = cells[static_cast<size_t>(z)][static_cast<size_t>(x)];
+            if (ropes < 40) {
+                cell = (ropes % 2 ? "2_1_0_0_2_1_" : "2_3_0_0_2_1_") + std::to_string(ropes * 7) + "_1";
+                ++ropes;
+            } else if (bombs < 10) {
+                cell = "3_2_1_" + std::to_string(bombs * 13) + "_1";
+                ++bombs;
+            }
+        }
+    // Above left: the other 29 balls.
+    int balls = 1;
+    for (int z = kRows - 1; z >= 0 && balls < 30; --z)
+        for (int x = 0; x + 3 <= z && x < kColumns && balls < 30; ++x) {
+            cells[static_cast<size_t>(z)][static_cast<size_t>(x)] =
+                "1_" + std::to_string(1 + balls % 4) + "_1";
+            ++balls;
+        }
+    // The layout lists the top row first.
+    return {cells.rbegin(), cells.rend()};
+}
+
+struct Board {
+    Engine::Runtime Runtime;
+    PuzzleBoardVM* View = nullptr;
+    PieceVM* Tapped = nullptr;
+
+    Board() {
+        Engine::Log::SetEnabled(false);
+        FlightSettings settings;
+        for (auto& s : settings.MoveSpeeds)
+            s = 14.0f;
+        using namespace Shared::Database::Game;
+        std::vector<PuzzleBoardModel::ContentRow> rows;
+        for (const auto& r : LargestBoard()) {
+            auto row = std::make_shared<StageContentDTO>();
+            std::string* cols[] = {&row->Col1, &row->Col2, &row->Col3, &row->Col4, &row->Col5,
+                                   &row->Col6, &row->Col7, &row->Col8, &row->Col9, &row->Col10};
+            for (size_t i = 0; i < 10; ++i)
+                *cols[i] = r[i];
+            rows.push_back(row);
+        }
+        auto model = std::make_shared<PuzzleBoardModel>(rows, std::make_shared<StageCameraDTO>(),
+                                                        std::vector<PuzzleBoardModel::TutorialRow>{}, nullptr,
+                                                        nullptr, settings);
+        if (!model->IsPlayable() || model->Pieces.size() != 30 || model->Ropes.size() != 40 ||
+            model->Bombs.size() != 10)
+            throw std::runtime_error("bench board is not the largest board: " +
+                                     model->Error.value_or("counts"));
+        View = HeadlessBoard::Build(model);
+        for (auto* p : View->Pieces())
+            if (p->GetModel()->Position == glm::vec3(0.0f))
+                Tapped = p;
+    }
+
+    // Back to the state before the tap, so every iteration plans the same path.
+    void Reset() {
+        auto& m = *Tapped->GetModel();
+        m.Position = m.CellPosition();
+        m.Rotation = glm::vec3(0.0f, 0.0f, 1.0f);
+        m.BoundCount = 0;
+        Tapped->GetGameObject().SetLayer(0);
+        for (auto* rope : View->Ropes())
+            rope->GetModel()->MoveQueCount = 0;
+    }
+
+    FlightPlan Plan() {
+        Reset();
+        return FlightPlanner::Plan(Tapped->GetGameObject(), *Tapped->GetModel(), Tapped->BallScale(), 0.25);
+    }
+};
+
+void PlanOneTap(benchmark::State& state) {
+    Board board;
+    auto plan = board.Plan();
+    for (auto _ : state) {
+        auto p = board.Plan();
+        benchmark::DoNotOptimize(p.Segments.data());
+    }
+    state.counters["bounces"] = plan.BounceCount();
+    state.counters["rays"] = plan.RayCasts;
+    state.counters["spheres"] = plan.SphereTests;
+}
+
+void RawTests(benchmark::State& state) {
+    Board board;
+    auto plan = board.Plan();
+    auto& physics = Engine::Runtime::Current().GetSystem<Engine::PhysicsSystem>();
+    const auto colliders = physics.Colliders(); // the ones the ray casts test
+    std::vector<Engine::Ray> rays;
+    for (const auto& s : plan.Segments)
+        rays.push_back({s.From, glm::normalize(s.To - s.From)});
+    auto* sphereTarget = board.View->Ropes()[0]->_ropeCollider;
+    for (auto _ : state) {
+        int found = 0;
+        Engine::ShapeHit hit;
+        for (int i = 0; i < plan.RayCasts; ++i) {
+            const auto& ray = rays[static_cast<size_t>(i) % rays.size()];
+            for (auto* c : colliders)
+                found += c->Raycast(ray, FlightPlanner::RayLength, hit) ? 1 : 0;
+        }
+        for (int i = 0; i < plan.SphereTests; ++i) {
+            const auto& ray = rays[static_cast<size_t>(i) % rays.size()];
+            found += sphereTarget->SphereCast(ray, 0.375f, FlightPlanner::RayLength, hit) ? 1 : 0;
+        }
+        benchmark::DoNotOptimize(found);
+    }
+    state.counters["colliders"] = static_cast<double>(colliders.size());
+}
+
+BENCHMARK(PlanOneTap)->Unit(benchmark::kMicrosecond);
+BENCHMARK(RawTests)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

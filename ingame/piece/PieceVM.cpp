@@ -1,0 +1,323 @@
+#include "ingame/piece/PieceVM.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/vibration/KelVibrateManager.h"
+#include "engine/async/TaskScheduler.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Layers.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
+#include "engine/rx/MessageBroker.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
+#include "ingame/bomb/BombVM.h"
+#include "ingame/flight/FlightPlanner.h"
+#include "ingame/messages/Messages.h"
+#include "ingame/piece/ClickDetector.h"
+#include "ingame/rope/RopeVM.h"
+#include "ingame/sound/StageSound.h"
+
+namespace ProjectName::InGame {
+
+using namespace Messages;
+
+void PieceVM::Init(std::shared_ptr<PieceModel> model) {
+    Init(std::move(model), FlightSettings::FromParameters());
+}
+
+void PieceVM::Init(std::shared_ptr<PieceModel> model, const FlightSettings& settings) {
+    _settings = settings;
+    _defaultPosition = GetTransform().Position();
+    _defaultRotation = GetRotation();
+    if (_lockMeshRoot)
+        _lockMeshRoot->GetTransform().SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    VM::Init(std::move(model));
+}
+
+void PieceVM::Bind() {
+    if (_prop->IsLocked.Value())
+        Lock();
+    _prop->IsLocked
+        .Subscribe([this](bool locked) {
+            if (locked)
+                Lock();
+            else
+                Unlock();
+        })
+        .AddTo(this);
+    _prop->UnlockCount
+        .Subscribe([this](int count) {
+            for (size_t i = 0; i < _unlockCountPips.size(); ++i)
+                _unlockCountPips[i]->SetActive(static_cast<int>(i) < count);
+        })
+        .AddTo(this);
+    _prop->ShowPointer.Subscribe([this](bool show) { SetPointerVisibility(show); }).AddTo(this);
+}
+
+void PieceVM::SetEvent() {
+    auto& broker = Engine::Rx::MessageBroker::Default();
+    if (_clickDetector)
+        _clickDetector->OnClick
+            .Subscribe([this] {
+                if (_prop->TapMode == PieceTapMode::Move)
+                    Move();
+                else if (_prop->TapMode == PieceTapMode::Hammer)
+                    DestroyWithHammer();
+            })
+            .AddTo(this);
+    broker.Receive<EnableInput>()
+        .Subscribe([this](const EnableInput& msg) { _prop->OnEnableInputMsgReceived(msg); })
+        .AddTo(this);
+    broker.Receive<DisableInput>()
+        .Subscribe([this](const DisableInput&) { _prop->OnDisableInputReceived(); })
+        .AddTo(this);
+    broker.Receive<ConsumeMoves>()
+        .Subscribe([this](const ConsumeMoves&) { _prop->ConsumeUnlockCount(); })
+        .AddTo(this);
+    broker.Receive<OnUseBooster>()
+        .Subscribe([this](const OnUseBooster& msg) {
+            if (msg.BoosterType == BoosterType::Hammer)
+                _prop->SetTapMode(PieceTapMode::Hammer);
+        })
+        .AddTo(this);
+    broker.Receive<OnBoosterEffectEnd>()
+        .Subscribe([this](const OnBoosterEffectEnd& msg) {
+            if (msg.BoosterType != BoosterType::Hammer)
+                return;
+            _prop->SetTapMode(PieceTapMode::Move);
+            _prop->ConsumeUnlockCount();
+        })
+        .AddTo(this);
+    broker.Receive<OnBoosterCancel>()
+        .Subscribe([this](const OnBoosterCancel& msg) {
+            if (msg.BoosterType == BoosterType::Hammer)
+                _prop->SetTapMode(PieceTapMode::Move);
+        })
+        .AddTo(this);
+    broker.Receive<OnFail>()
+        .Subscribe([this](const OnFail&) { _prop->SetSelfFixEnabled(false); })
+        .AddTo(this);
+    broker.Receive<FixAllBalls>()
+        .Subscribe([this](const FixAllBalls&) {
+            _prop->SetSelfFixEnabled(true);
+            Fix(false);
+        })
+        .AddTo(this);
+}
+
+void PieceVM::Update() {
+    if (!_prop || !_prop->IsMoving || _prop->IsSolved)
+        return;
+    auto* camera = Engine::Camera::Main();
+    if (!camera)
+        return;
+    const glm::vec3 screen = camera->WorldToScreenPoint(GetTransform().Position());
+    const auto& app = Engine::Runtime::Current().App();
+    const float w = static_cast<float>(app.ScreenWidth);
+    const float h = static_cast<float>(app.ScreenHeight);
+    if (!(screen.x > 0.0f && screen.x < w && screen.y > 0.0f && screen.y < h))
+        _prop->Solve(true);
+}
+
+bool PieceVM::PlanMove(FlightPlan& plan, double clock) {
+    if (!_prop->CanMove())
+        return false;
+    auto& broker = Engine::Rx::MessageBroker::Default();
+    broker.Publish(ConsumeMoves{});
+    broker.Publish(OnPieceMoved{});
+    _prop->SetPosition(GetTransform().Position());
+    _prop->SetRotation(_ballRoot ? _ballRoot->GetTransform().Forward() : GetTransform().Forward());
+    _prop->SetIsMoving(true);
+    plan = FlightPlanner::Plan(GetGameObject(), *_prop, _ballScale, clock);
+    return true;
+}
+
+void PieceVM::Move() {
+    if (!_prop->CanMove())
+        return;
+    if (auto* vibrate = KelVibrateManager::I())
+        vibrate->PlayVibrate(VibrateType::Medium);
+    FlightPlan plan;
+    if (PlanMove(plan, Engine::Time::Now()))
+        PlayPlan(plan);
+}
+
+void PieceVM::PlayPlan(const FlightPlan& plan) {
+    _moveSequence.Kill();
+    auto seq = Engine::Tweens::MakeSequence();
+    auto& tr = GetTransform();
+    for (const auto& seg : plan.Segments) {
+        if (seg.Rope) {
+            seq.Append(Engine::Tweens::Move(tr, seg.ApproachPoint, seg.ApproachTime));
+            seq.AppendCallback([this, seg] { PreBound(seg); });
+            seq.Append(Engine::Tweens::Move(tr, seg.To, seg.ContactTime));
+            seq.AppendCallback([this, seg] { Bound(seg); });
+        } else {
+            seq.Append(Engine::Tweens::Move(tr, seg.To, seg.Duration));
+        }
+    }
+    switch (plan.End) {
+    case FlightEnd::FlyOff:
+        // Off the board by 100 units is off any screen: solved at the latest when the path ends.
+        seq.AppendCallback([this] {
+            if (!_prop->IsSolved)
+                _prop->Solve(true);
+        });
+        break;
+    case FlightEnd::BallStrike:
+    case FlightEnd::StepLimit:
+        seq.AppendCallback([this, plan] { Strike(plan); });
+        seq.AppendInterval(_settings.FixTimeDuration);
+        seq.AppendCallback([this] { AfterStrike(); });
+        break;
+    case FlightEnd::BombStrike:
+        seq.AppendCallback([this, plan] { Strike(plan); });
+        // The whole time from the tap to the explosion, plus the delay.
+        seq.AppendInterval(plan.Elapsed + _settings.ExplodeGameOverDelay);
+        seq.AppendCallback([] { PublishBombGameOver(); });
+        break;
+    }
+    seq.SetLink(&GetGameObject());
+    seq.Play();
+    _moveSequence = seq;
+}
+
+void PieceVM::PreBound(const FlightSegment& segment) {
+    if (auto* rope = segment.Rope.Get())
+        rope->OnPreBound(segment.Direction, segment.ContactTime);
+    StageSound::I().Play(_settings.BoundSoundIndex,
+                         _settings.PitchBase +
+                             _settings.PitchComboScale * static_cast<float>(segment.BoundIndex));
+}
+
+void PieceVM::Bound(const FlightSegment& segment) {
+    if (auto* rope = segment.Rope.Get()) {
+        rope->OnBound(segment.Direction);
+        rope->RemoveMoveQueCount();
+    }
+    if (glm::length(segment.NewDirection) > 1e-5f)
+        SetRotation(Engine::LookRotation(segment.NewDirection));
+}
+
+void PieceVM::Strike(const FlightPlan& plan) {
+    _prop->SetIsHit(true);
+    if (plan.End != FlightEnd::StepLimit && _rigidbody) {
+        _rigidbody->SetIsKinematic(false);
+        _rigidbody->AddForce(glm::vec3(0.0f, 1.0f, 0.0f) * _hitUpForce + plan.PushDirection * _hitForce,
+                             Engine::ForceMode::Impulse);
+    }
+    _prop->SetIsMoving(false);
+    if (plan.End == FlightEnd::BombStrike)
+        if (auto* bomb = plan.Bomb.Get())
+            bomb->Explode();
+    if (plan.End != FlightEnd::StepLimit) {
+        StageSound::I().Play(_settings.HitSoundIndex);
+        if (_settings.SubHitSoundIndex > 0)
+            StageSound::I().Play(_settings.SubHitSoundIndex);
+    }
+}
+
+void PieceVM::AfterStrike(bool immediately) {
+    auto& broker = Engine::Rx::MessageBroker::Default();
+    broker.Publish(CheckForFailure{});
+    if (_prop->IsSelfFixEnabled) {
+        broker.Publish(OnBallFix{});
+        Fix(true, immediately);
+    }
+}
+
+void PieceVM::PublishBombGameOver() {
+    Engine::Rx::MessageBroker::Default().Publish(GameOver(SampleGameEngine::FailType::BombExploded));
+}
+
+void PieceVM::Fix(bool playSound, bool immediately) {
+    if (!_prop->IsHit)
+        return;
+    _moveSequence.Kill();
+    _returnTween.Kill();
+    _prop->ResetBoundCount();
+    _prop->SetIsMoving(false);
+    if (_rigidbody)
+        _rigidbody->SetIsKinematic(true);
+    _prop->SetPosition(_defaultPosition);
+    _prop->SetRotation(_ballRoot ? _ballRoot->GetTransform().Forward() : GetTransform().Forward());
+    _prop->SetIsHit(false);
+    if (playSound && _settings.PlayRevertSe)
+        StageSound::I().Play(_revertSoundIndex, 1.0f);
+
+    auto arrive = [this] {
+        _prop->IsReturning = false;
+        Engine::Rx::MessageBroker::Default().Publish(EnableInput{});
+    };
+    const float distance = glm::length(GetTransform().Position() - _defaultPosition);
+    const float time = _settings.FixSpeed > 0.0f ? distance / _settings.FixSpeed : 0.0f;
+    if (immediately || !(time > 0.0f)) {
+        GetTransform().SetPosition(_defaultPosition);
+        SetRotation(_defaultRotation);
+        arrive();
+        return;
+    }
+    // Until it is back in its cell the ball takes no tap.
+    _prop->IsReturning = true;
+    auto seq = Engine::Tweens::MakeSequence();
+    seq.Append(Engine::Tweens::Move(GetTransform(), _defaultPosition, time));
+    if (_ballRoot)
+        seq.Join(Engine::Tweens::Rotate(_ballRoot->GetTransform(), _defaultRotation, time));
+    seq.AppendCallback(arrive);
+    seq.SetLink(&GetGameObject());
+    seq.Play();
+    _returnTween = seq;
+}
+
+Engine::Task<void> PieceVM::DestroyWithHammer() {
+    if (!_prop->CanDestroy())
+        co_return;
+    auto& broker = Engine::Rx::MessageBroker::Default();
+    broker.Publish(DisableInput{});
+    broker.Publish(OnBoosterEffectStart(BoosterType::Hammer));
+    _prop->SetIsRawSolved(true);
+    if (_ballRoot)
+        _ballRoot->SetActive(false);
+    GetGameObject().SetLayer(Engine::Layers::IgnoreRaycast);
+    auto token = GetDestroyToken();
+    try {
+        co_await Engine::Async::Delay(std::round(_completeDelayTime * 1000.0) / 1000.0, token);
+    } catch (const Engine::OperationCanceledException&) {
+        co_return; // the ball went with its scene
+    }
+    _prop->Solve(false);
+    broker.Publish(EnableInput{});
+    broker.Publish(OnBoosterEffectEnd(BoosterType::Hammer));
+}
+
+void PieceVM::SetRotation(const glm::quat& rotation) {
+    if (_ballRoot)
+        _ballRoot->GetTransform().SetRotation(rotation);
+    else
+        GetTransform().SetRotation(rotation);
+}
+
+glm::quat PieceVM::GetRotation() const {
+    return _ballRoot ? _ballRoot->GetTransform().Rotation() : GetTransform().Rotation();
+}
+
+void PieceVM::SetPointerVisibility(bool visible) {
+    if (_pointer)
+        _pointer->SetActive(visible);
+}
+
+void PieceVM::Lock() {
+    if (_lockMeshRoot)
+        _lockMeshRoot->SetActive(true);
+}
+
+void PieceVM::Unlock() {
+    if (_lockMeshRoot)
+        _lockMeshRoot->SetActive(false);
+}
+
+} // namespace ProjectName::InGame

@@ -1,0 +1,209 @@
+#include "ingame/rope/RopeVM.h"
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/rx/MessageBroker.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
+#include "ingame/messages/Messages.h"
+#include "ingame/piece/ClickDetector.h"
+
+namespace ProjectName::InGame {
+
+using namespace Messages;
+
+void RopeVM::Init(std::shared_ptr<RopeModel> model) {
+    const bool canRotate = model->CanRotate;
+    if (_clickDetector)
+        _clickDetector->SetEnabled(canRotate);
+    if (_rotateGuide)
+        _rotateGuide->SetActive(canRotate);
+    if (_rotateRoot)
+        _rotateRoot->GetTransform().SetLocalRotation(model->Rotation);
+    VM::Init(std::move(model));
+    UpdateSegment();
+    if (_cutCountGuide)
+        _cutCountGuide->SetActive(_prop->CutCount.Value() > 0);
+}
+
+void RopeVM::Bind() {
+    _prop->OnRotate
+        .Subscribe([this] {
+            if (!_rotateRoot)
+                return;
+            _rotateTween.Kill();
+            _rotateTween = Engine::Tweens::LocalRotate(_rotateRoot->GetTransform(),
+                                                       glm::degrees(glm::eulerAngles(_prop->Rotation)),
+                                                       _rotationDuration);
+        })
+        .AddTo(this);
+    _prop->IsCut
+        .Subscribe([this](bool cut) {
+            if (cut)
+                OnCut();
+        })
+        .AddTo(this);
+    _prop->CutCount
+        .Subscribe([this](int count) {
+            if (_cutCountGuide && count <= 0)
+                _cutCountGuide->SetActive(false);
+            for (size_t i = 0; i < _cutCountPips.size(); ++i)
+                _cutCountPips[i]->SetActive(static_cast<int>(i) < count);
+        })
+        .AddTo(this);
+}
+
+void RopeVM::SetEvent() {
+    auto& broker = Engine::Rx::MessageBroker::Default();
+    if (_clickDetector)
+        _clickDetector->OnClick.Subscribe([this] { _prop->Rotate(); }).AddTo(this);
+    // A tutorial step enables one ball only: ropes wait for the message that frees every ball.
+    broker.Receive<EnableInput>()
+        .Subscribe([this](const EnableInput& msg) {
+            if (msg.IsForAllPieces())
+                _prop->SetInputEnabled(true);
+        })
+        .AddTo(this);
+    broker.Receive<DisableInput>()
+        .Subscribe([this](const DisableInput&) { _prop->SetInputEnabled(false); })
+        .AddTo(this);
+    broker.Receive<OnPieceMoved>()
+        .Subscribe([this](const OnPieceMoved&) { _prop->UpdateDefaultRawCutCount(); })
+        .AddTo(this);
+    broker.Receive<OnBallFix>().Subscribe([this](const OnBallFix&) { FixCutRope(); }).AddTo(this);
+    broker.Receive<FixAllBalls>().Subscribe([this](const FixAllBalls&) { FixCutRope(); }).AddTo(this);
+}
+
+void RopeVM::Update() {
+    if (!_prop || !_moveRoot || !_prop->Slides())
+        return;
+    _moveRoot->GetTransform().SetPosition(
+        GetTransform().TransformPoint(_prop->CalcPosition(Engine::Time::Now())));
+}
+
+glm::quat RopeVM::HitRotation(const glm::vec3& from, const glm::vec3& to) const {
+    if (!_useDiagonalHitDetection)
+        return _prop->Rotation;
+    glm::vec3 back = from - to;
+    back.y = 0.0f;
+    if (glm::length(back) <= 1e-5f)
+        return _prop->Rotation;
+    // Only the turn about the vertical axis: the collider stands across the ball's path.
+    return glm::quat(glm::vec3(0.0f, std::atan2(back.x, back.z), 0.0f));
+}
+
+RopeVM::HitAnswer RopeVM::ShouldHit(const glm::vec3& from, const glm::vec3& to, const glm::vec3& /*hitPos*/,
+                                    float speed, float ballRadius, float travelingTime, double clock) {
+    if (_prop->RawCutCount == 0 || !_ropeCollider || !_rawRopeCollider)
+        return {};
+    const glm::vec3 path = to - from;
+    const float distance = glm::length(path);
+    if (distance <= 1e-5f || !(speed > 0.0f))
+        return {};
+    const Engine::Ray ray{from, path / distance};
+    const glm::quat facing = HitRotation(from, to);
+
+    // First: does the path cross the rope's cell pose at all?
+    // The raw box spans the rope's whole rail range (a still rope: the rope itself), so the first test
+    // finds where the path crosses the rail and the second whether the rope is there in time.
+    const float railLength = _prop->Slides() ? static_cast<float>(_prop->MoveLength) : 0.0f;
+    const glm::vec3 axis = _prop->RailAxis();
+    auto& raw = _rawRopeCollider->GetTransform();
+    raw.SetLocalPosition(axis * railLength * 0.5f);
+    raw.SetLocalRotation(facing);
+    _rawRopeCollider->SetSize(_hitBoxSize + glm::abs(glm::inverse(facing) * axis) * railLength);
+    HitAnswer answer;
+    answer.Tests = 1;
+    Engine::ShapeHit first;
+    if (!_rawRopeCollider->SphereCast(ray, ballRadius, distance, first))
+        return answer;
+
+    // Then: is the rope there when the ball arrives?
+    const double arrival = clock + travelingTime + glm::length(first.Point - from) / speed;
+    auto& hit = _ropeCollider->GetTransform();
+    hit.SetLocalPosition(_prop->CalcPosition(arrival));
+    hit.SetLocalRotation(facing);
+    _ropeCollider->SetSize(_hitBoxSize);
+    answer.Tests = 2;
+    Engine::ShapeHit second;
+    if (!_ropeCollider->SphereCast(ray, ballRadius, distance, second))
+        return answer;
+    answer.Hit = true;
+    answer.Point = second.Point;
+    return answer;
+}
+
+void RopeVM::OnPreBound(const glm::vec3& /*direction*/, float duration) {
+    FinishPendingBounce();
+    _cutDecrementPending = true;
+    _bounceTween = Engine::Tweens::DelayedCall(duration, [this] { FinishPendingBounce(); });
+    _bounceTween.SetLink(&GetGameObject());
+}
+
+void RopeVM::OnBound(const glm::vec3& direction) {
+    FinishPendingBounce();
+    // The swing side follows the rope's own normal, which turns with the rope.
+    const bool front = glm::dot(direction, _prop->Normal()) > 0.0f;
+    if (_rope) {
+        auto& apex = _rope->GetTransform();
+        const glm::vec3 rest = apex.LocalPosition();
+        apex.SetLocalPosition(rest + glm::vec3(0.0f, 0.0f, front ? 0.1f : -0.1f));
+        _bounceTween = Engine::Tweens::LocalMove(apex, glm::vec3(rest.x, rest.y, 0.0f), 0.3f);
+    }
+}
+
+void RopeVM::FinishPendingBounce() {
+    _bounceTween.Kill();
+    if (_cutDecrementPending) {
+        _cutDecrementPending = false;
+        _prop->DecrementCutCount();
+    }
+}
+
+void RopeVM::OnCut() {
+    if (_cutCountGuide)
+        _cutCountGuide->SetActive(false);
+    if (_rope)
+        _rope->SetActive(false);
+}
+
+void RopeVM::FixCutRope() {
+    if (!_prop->NeedsCutFix())
+        return;
+    if (_rope)
+        _rope->SetActive(true);
+    _prop->FixCutCount();
+    if (_cutCountGuide)
+        _cutCountGuide->SetActive(_prop->CutCount.Value() > 0);
+}
+
+void RopeVM::UpdateSegment() {
+    const glm::vec3 axis = _prop->RailAxis();
+    const glm::vec3 across = _prop->RailRotation * glm::vec3(1.0f, 0.0f, 0.0f);
+    const float length = static_cast<float>(_prop->MoveLength);
+    const glm::vec3 center = axis * length * 0.5f;
+    const glm::vec3 absAxis = glm::abs(axis);
+    if (_railRoot)
+        _railRoot->SetActive(_prop->MoveLength != 0);
+    if (_moveSegment) {
+        auto& seg = _moveSegment->GetTransform();
+        seg.SetLocalPosition(center);
+        seg.SetLocalScale({0.08f + absAxis.x * length, 0.02f, 0.08f + absAxis.z * length});
+    }
+    if (_boxCollider) {
+        _boxCollider->SetCenter(center);
+        _boxCollider->SetSize(
+            {absAxis.x * length + 1.0f, absAxis.y * length + 0.1f, absAxis.z * length + 1.0f});
+    }
+    if (_thinBoxCollider) {
+        _thinBoxCollider->SetCenter(center);
+        const glm::vec3 absAcross = glm::abs(across);
+        _thinBoxCollider->SetSize({absAcross.x + absAxis.x * length, absAcross.y + absAxis.y * length + 0.1f,
+                                   absAcross.z + absAxis.z * length});
+    }
+}
+
+} // namespace ProjectName::InGame

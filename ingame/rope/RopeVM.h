@@ -1,0 +1,83 @@
+#pragma once
+
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "app/mvvm/VM.h"
+#include "engine/tween/Tween.h"
+#include "ingame/rope/RopeModel.h"
+
+namespace Engine {
+class BoxCollider;
+class GameObject;
+} // namespace Engine
+
+namespace ProjectName::InGame {
+
+class ClickDetector;
+
+// A rope on the board. The template (RopeTemplates) sets the references; drawing parts may be absent on a
+// headless board, colliders never are.
+class RopeVM : public Shared::MVVM::VM<RopeModel> {
+public:
+    struct HitAnswer {
+        bool Hit = false;
+        glm::vec3 Point{0.0f};
+        int Tests = 0; // sphere tests made (measurements)
+    };
+
+    void Init(std::shared_ptr<RopeModel> model) override;
+    void Bind() override;
+    void SetEvent() override;
+
+    // Whether a ball flying from `from` towards `to` really meets this rope, with its rail position
+    // predicted at `clock` + travelingTime + the approach. `hitPos` is not used by ropes.
+    HitAnswer ShouldHit(const glm::vec3& from, const glm::vec3& to, const glm::vec3& hitPos, float speed,
+                        float ballRadius, float travelingTime, double clock);
+    void OnHitReserved() { _prop->DecrementRawCutCount(); }
+    void AddMoveQueCount() { _prop->AddMoveQueCount(); }
+    void RemoveMoveQueCount() { _prop->RemoveMoveQueCount(); }
+    // The ball is `duration` seconds from the contact: the swing starts, the shown counter drops at its end.
+    void OnPreBound(const glm::vec3& direction, float duration);
+    // The ball touches the rope now.
+    void OnBound(const glm::vec3& direction);
+    glm::quat GetRotation() const { return _prop->Rotation; }
+    // Restores a rope cut during the move that failed.
+    void FixCutRope();
+
+    // Template references.
+    Engine::GameObject* _moveRoot = nullptr;
+    Engine::GameObject* _rotateRoot = nullptr;
+    Engine::GameObject* _rope = nullptr; // the drawing, hidden when cut
+    Engine::GameObject* _cutCountGuide = nullptr;
+    // The cut counter: one pip per bounce left (up to the number of pips).
+    std::vector<Engine::GameObject*> _cutCountPips;
+    Engine::GameObject* _rotateGuide = nullptr;
+    Engine::GameObject* _railRoot = nullptr;
+    Engine::GameObject* _moveSegment = nullptr;
+    Engine::BoxCollider* _ropeCollider = nullptr;
+    Engine::BoxCollider* _rawRopeCollider = nullptr;
+    Engine::BoxCollider* _boxCollider = nullptr;
+    Engine::BoxCollider* _thinBoxCollider = nullptr;
+    ClickDetector* _clickDetector = nullptr;
+    bool _useDiagonalHitDetection = false;
+    glm::vec3 _hitBoxSize{1.0f, 0.1f, 0.0f}; // the rope's own hit box: its length along local x
+    float _rotationDuration = 0.5f;
+
+protected:
+    void Update() override;
+
+private:
+    void UpdateSegment();
+    void OnCut();
+    void FinishPendingBounce();
+    // The hit colliders face the rope's facing, or the ball's path for diagonal ropes.
+    glm::quat HitRotation(const glm::vec3& from, const glm::vec3& to) const;
+
+    Engine::Tween _bounceTween;
+    Engine::Tween _rotateTween;
+    bool _cutDecrementPending = false;
+};
+
+} // namespace ProjectName::InGame

@@ -1,0 +1,5 @@
+#include "outgame/daily_mission/DailyMissionService.h"
+
+void DailyMissionService::Init() {
+    _isInitialized = true;
+}

@@ -1,0 +1,6 @@
+#include "outgame/login_bonus/LoginBonusService.h"
+
+void LoginBonusService::Init() {
+    Enable = true;
+    _isInitialized = true;
+}

@@ -1,0 +1,5 @@
+#include "outgame/skin/SkinService.h"
+
+void SkinService::Init() {
+    _isInitialized = true;
+}

@@ -1,0 +1,5 @@
+#include "outgame/win_streak/WinStreakService.h"
+
+void WinStreakService::Init() {
+    _isInitialized = true;
+}

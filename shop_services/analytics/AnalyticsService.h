@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "app/mvvm/Singleton.h"
+#include "engine/async/Routine.h"
+#include "engine/core/Life.h"
+
+// Product analytics: the SDK start, its remote configuration, the custom dimensions and the start counter.
+class AnalyticsService : public Shared::Singleton<AnalyticsService> {
+public:
+    // Starts the SDK, hands it the ad impressions and listens for its remote configuration.
+    void InitAnalyticsSDK();
+    void OnRemoteConfigsUpdate() { _isLoadRemoteConfig = true; }
+    // Ends when the remote configuration has arrived, or after 2 s.
+    Engine::Routine RemoteConfigsReady();
+    std::string GetRemoteConfigValue(const std::string& key, const std::string& defaltValue);
+    void SetMasterEnvCustomDimension01(const std::string& masterEnv);
+    void SetMasterEnvCustomDimension02(const std::string& masterEnv);
+    // masterEnv with "Ctrl" added for the control group of the A/B test.
+    std::string GetABTestingMasterEnv(const std::string& masterEnv);
+    // One more app start in player_analytics, saved.
+    void IncreaseAppStartCount();
+    int AppStartCount() const;
+
+private:
+    friend class Shared::Singleton<AnalyticsService>;
+    AnalyticsService() = default;
+    bool _isLoadRemoteConfig = false;
+    Engine::LifeOwner _life;
+};

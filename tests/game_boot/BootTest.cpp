@@ -1,0 +1,278 @@
+// Whole starts of the game: the boot sequence from the splash screen to the first scene's context.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include "app/popup/PopupManager.h"
+#include "app/scene/HomeSceneContext.h"
+#include "app/scene/InGameSceneContext.h"
+#include "app/scene/SceneRouter.h"
+#include "app/ui/ErrorPanel.h"
+#include "data/model/DBModel.h"
+#include "data/service/PlayerOptionService.h"
+#include "data/service/PlayerService.h"
+#include "engine/core/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "game/boot/KelGameManager.h"
+#include "game/boot/LoadingGaugeView.h"
+#include "game/boot/LoadingSceneVM.h"
+#include "game/boot/LoadingSceneView.h"
+#include "ingame/stage_progress/NormalStageService.h"
+#include "outgame/wallet/WalletService.h"
+#include "sdk/Services.h"
+#include "sdk/cloud/SimulatedCloudServices.h"
+#include "sdk/notifications/SimulatedLocalNotifications.h"
+#include "sdk/platform/SimulatedPlatform.h"
+#include "shop_services/consent/GDPRConfigPopup.h"
+#include "tests/game_boot/BootFixture.h"
+
+using namespace ProjectName;
+using Shared::Database::DBModel;
+
+namespace {
+
+class GameBoot : public BootTest::BootFixture {
+protected:
+    Loading::LoadingGaugeView* Gauge() {
+        return H().Scenes().FindFirstObjectOfType<Loading::LoadingGaugeView>();
+    }
+    float Fill() { return Gauge()->_gauge.Get()->FillAmount(); }
+    std::string MasterInfo() {
+        return H().Scenes().FindFirstObjectOfType<Loading::LoadingSceneView>()->_masterInfo.Get()->GetText();
+    }
+    Sdk::SimulatedLocalNotifications& Notifications() {
+        return Sdk::Services::Simulated<Sdk::SimulatedLocalNotifications>();
+    }
+    // The cloud configuration answers late, so the boot waits in the master stage for a while.
+    static void SlowCloud() {
+        Sdk::Services::Simulated<Sdk::SimulatedCloudServices>().Controls().FetchDelay = 6.0;
+    }
+    std::shared_ptr<ISceneContext> Routed() { return SceneRouter::Holder().Get(); }
+};
+
+TEST_F(GameBoot, TheGaugeRisesInNineStepsThenFillsWhenTheBootEnds) {
+    Launch(SlowCloud);
+    float last = 0.0f;
+    bool rising = true;
+    ASSERT_TRUE(RunUntil([&] {
+        if (BootFinished() || Gauge()->IsCompleted())
+            return true;
+        rising = rising && Fill() >= last - 1e-6f;
+        last = Fill();
+        return false;
+    }));
+    EXPECT_TRUE(rising);
+    EXPECT_NEAR(last, 0.9f, 1e-5);
+    const auto& steps = Gauge()->StepDurations();
+    ASSERT_EQ(steps.size(), 9u);
+    for (float s : steps) {
+        EXPECT_GE(s, 0.3f);
+        EXPECT_LE(s, 0.5f);
+    }
+    ASSERT_TRUE(RunUntil([&] { return BootFinished(); }));
+    EXPECT_FLOAT_EQ(Fill(), 1.0f);
+    EXPECT_EQ(MasterInfo(), "_1");
+}
+
+TEST_F(GameBoot, AFirstStartGoesStraightIntoPlayWithTheFirstBootCoinsOnce) {
+    Boot();
+    ASSERT_TRUE(BootFinished()) << PanelText();
+    auto stage = std::dynamic_pointer_cast<InGame::InGameSceneContext>(Routed());
+    ASSERT_TRUE(stage);
+    EXPECT_EQ(stage->StageType, InGame::StageType::Normal);
+    EXPECT_EQ(stage->StageTotalCount, 1);
+    EXPECT_EQ(WalletService::I().Coin.Value(), 100);
+    EXPECT_NE(PlayerService::I().FirstBootTime(), 0);
+    EXPECT_TRUE(KelGameManager::I()->IsInitialized);
+
+    Boot();
+    ASSERT_TRUE(BootFinished());
+    EXPECT_EQ(WalletService::I().Coin.Value(), 100);
+}
+
+TEST_F(GameBoot, APlayerPastTheDirectStageGoesHomeByTheHomeSwitch) {
+    Boot();
+    NormalStageService::I().SetTotalCount(3); // "boot_direct_ingame_stage_level" is 3
+    Boot();
+    auto home = std::dynamic_pointer_cast<Home::HomeSceneContext>(Routed());
+    ASSERT_TRUE(home);
+    EXPECT_FALSE(home->IsClearStage);
+
+    EditSource("game/parameter.json", [](nlohmann::ordered_json& d) {
+        auto& rows = d["parameter"];
+        for (auto it = rows.begin(); it != rows.end(); ++it)
+            if ((*it)["keyword"] == "is_home_outgame") {
+                rows.erase(it);
+                break;
+            }
+    });
+    ReleaseNextGameMaster();
+    Boot();
+    ASSERT_TRUE(BootFinished()) << PanelText();
+    EXPECT_TRUE(std::dynamic_pointer_cast<Home::SimpleHomeSceneContext>(Routed()));
+}
+
+TEST_F(GameBoot, EveryStartCancelsNotificationsAndSwitchesTheOptionOn) {
+    Boot();
+    PlayerOptionService::I().SetNoti(false);
+    Boot([] {
+        Sdk::LocalNotification left;
+        left.Title = "left over";
+        left.FireTime = Sdk::SimulatedLocalNotifications::SystemLocalNow() + std::chrono::hours(1);
+        auto& n = Sdk::Services::Simulated<Sdk::SimulatedLocalNotifications>();
+        n.RegisterChannel({"orv", "Lumen Grove", "Lumen Grove"});
+        n.Schedule(left, "orv");
+    });
+    ASSERT_TRUE(BootFinished());
+    EXPECT_TRUE(Notifications().Scheduled().empty());
+    EXPECT_EQ(Notifications().Log().Count("CancelAllScheduled"), 1);
+    EXPECT_EQ(Notifications().Log().Count("CancelAllDisplayed"), 1);
+    EXPECT_TRUE(PlayerOptionService::I().Noti());
+    ASSERT_EQ(Notifications().Channels().size(), 1u);
+    EXPECT_EQ(Notifications().Channels()[0].Importance, Sdk::NotificationImportance::High);
+}
+
+TEST_F(GameBoot, AnOutdatedAppStopsOnTheUpdatePanel) {
+    EditSource("version/prd.json",
+               [](nlohmann::ordered_json& d) { d["version_info"][0]["min_version_android"] = "2.0.0"; });
+    Publish();
+    Boot();
+    EXPECT_FALSE(BootFinished());
+    EXPECT_EQ(PanelTitle(), "Notice");
+    EXPECT_EQ(PanelText(), "Please update to the latest version from the store");
+    EXPECT_FALSE(Routed());
+    ShownErrorPanel()->_btn.Get()->OnClick.Invoke();
+    // The store page goes to the platform (whose desktop stand-in opens only web and mail addresses).
+    EXPECT_EQ(Sdk::Services::Simulated<Sdk::SimulatedPlatform>().RequestedUrls(),
+              std::vector<std::string>{"market://details?id=com.kel.ballrope"});
+    EXPECT_EQ(ShownErrorPanel(), nullptr);
+    EXPECT_FALSE(H().Runtime().App().QuitRequested());
+}
+
+TEST_F(GameBoot, AFailedDownloadOrABrokenKeyFileStopsOnTheMasterDataPanel) {
+    struct Case {
+        const char* Name;
+        std::function<void()> Break;
+    };
+    const Case cases[] = {
+        {"download",
+         [&] {
+             _host->SetAnswer("trevan/master/prd/version.json.encrypted.zip", {404, "", 0.0});
+         }},
+        {"key file", [&] { std::ofstream(_assetsDir / "Data" / "Data.bytes") << "{ not a save file"; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        std::filesystem::remove_all(_dataDir);
+        std::filesystem::create_directories(_dataDir);
+        c.Break();
+        Boot();
+        EXPECT_FALSE(BootFinished());
+        EXPECT_EQ(PanelTitle(), "New data available");
+        EXPECT_EQ(PanelText().rfind("Please Go to the title\n(", 0), 0u) << PanelText();
+        EXPECT_FALSE(H().Runtime().App().QuitRequested());
+        // The boot stays stopped; only the panel's button ends the app.
+        RunUntil([] { return false; }, 0.3);
+        EXPECT_FALSE(BootFinished());
+        ShownErrorPanel()->_btn.Get()->OnClick.Invoke();
+        EXPECT_TRUE(H().Runtime().App().QuitRequested());
+    }
+}
+
+class ConsentZone : public GameBoot {
+protected:
+    void SetZone(const char* zone) {
+        ::setenv("TZ", zone, 1);
+        ::tzset();
+    }
+    ~ConsentZone() override {
+        if (_oldTz.empty())
+            ::unsetenv("TZ");
+        else
+            ::setenv("TZ", _oldTz.c_str(), 1);
+        ::tzset();
+    }
+    std::string _oldTz = std::getenv("TZ") ? std::getenv("TZ") : "";
+    GDPRConfigPopup* Popup() { return H().Scenes().FindFirstObjectOfType<GDPRConfigPopup>(); }
+};
+
+TEST_F(ConsentZone, WithSharingOffTheBootWaitsForTheDataSharingConfirm) {
+    SetZone("Europe/Berlin");
+    Boot();
+    ASSERT_TRUE(BootFinished()); // a first start has sharing on: no popup
+    PlayerService::I().SetShareMyData(false);
+    Launch();
+    ASSERT_TRUE(RunUntil([&] { return Popup() != nullptr; }));
+    RunUntil([] { return false; }, 0.5);
+    EXPECT_FALSE(BootFinished());
+    auto* popup = Popup();
+    EXPECT_TRUE(PopupManager::I()->IsInputBlocked());
+    EXPECT_FALSE(popup->_yesBtn.Get()->GetGameObject().ActiveSelf());
+    popup->_shareMyDataToggle.Get()->SetIsOn(true);
+    EXPECT_TRUE(PlayerService::I().IsShareMyData());
+    ASSERT_TRUE(popup->_yesBtn.Get()->GetGameObject().ActiveSelf());
+    H().RunSeconds(0.5); // past the show animation
+    popup->_yesBtn.Get()->OnClick.Invoke();
+    ASSERT_TRUE(RunUntil([&] { return BootFinished(); }));
+}
+
+TEST_F(ConsentZone, OutsideTheConsentZonesNoPopupComes) {
+    SetZone("Asia/Tokyo");
+    Boot();
+    PlayerService::I().SetShareMyData(false);
+    Boot();
+    EXPECT_TRUE(BootFinished());
+    EXPECT_EQ(Popup(), nullptr);
+    EXPECT_FALSE(PlayerService::I().IsShareMyData());
+}
+
+TEST_F(GameBoot, PauseBeforeTheAppRootIsReadyDoesNothing) {
+    Launch();
+    ASSERT_FALSE(KelGameManager::I()->IsInitialized);
+    H().Runtime().SetPaused(true);
+    H().Runtime().SetPaused(false);
+    EXPECT_EQ(Notifications().Log().Count("CancelAllScheduled"), 0);
+    EXPECT_TRUE(Notifications().Scheduled().empty());
+}
+
+TEST_F(GameBoot, PauseBeforeTheMasterDataOnlyCancels) {
+    Launch(SlowCloud);
+    ASSERT_TRUE(RunUntil([] { return KelGameManager::I()->IsInitialized; }));
+    ASSERT_FALSE(DBModel::I().IsCompleteReady());
+    H().Runtime().SetPaused(true);
+    EXPECT_EQ(Notifications().Log().Count("CancelAllScheduled"), 1);
+    EXPECT_EQ(Notifications().Log().Count("CancelAllDisplayed"), 1);
+    EXPECT_EQ(Notifications().Log().Count("Schedule"), 0);
+    H().Runtime().SetPaused(false);
+    EXPECT_EQ(Notifications().Log().Count("CancelAllScheduled"), 2);
+}
+
+TEST_F(GameBoot, PauseAfterTheStartSchedulesWhileTheOptionIsOnAndAlwaysSaves) {
+    Boot();
+    ASSERT_TRUE(BootFinished());
+    auto* info = DBModel::I().Player.PlayerInfo.Value();
+    info->LastRewardWatchedAt = 4242; // cached only, as the ad service leaves it
+    H().Runtime().SetPaused(true);
+    EXPECT_EQ(Notifications().Scheduled().size(), DBModel::I().Game.Push.Values().size());
+    H().Runtime().SetPaused(false);
+    EXPECT_TRUE(Notifications().Scheduled().empty());
+
+    PlayerOptionService::I().SetNoti(false);
+    info->LastRewardWatchedAt = 4343;
+    const int cancels = Notifications().Log().Count("CancelAllScheduled");
+    H().Runtime().SetPaused(true);
+    EXPECT_EQ(Notifications().Log().Count("CancelAllScheduled"), cancels + 1);
+    EXPECT_TRUE(Notifications().Scheduled().empty());
+
+    // The next start reads what the pause saved.
+    Launch();
+    ASSERT_TRUE(RunUntil([] { return KelGameManager::I()->IsInitialized; }));
+    EXPECT_EQ(DBModel::I().Player.PlayerInfo.Value()->LastRewardWatchedAt, 4343);
+}
+
+} // namespace
