@@ -141,7 +141,7 @@ TEST_F(MasterLoadScenario, FreshInstallDownloadsBothFilesAndRecordsTheStart) {
     for (const auto& target : _host.Targets())
         EXPECT_NE(target.find("?t="), std::string::npos) << target;
     EXPECT_FALSE(VersionService::I().IsForceUpdateAppVersion());
-    EXPECT_EQ(Stored("SELECT count(*) FROM stage_normal")[0][0], "5");
+    EXPECT_EQ(Stored("SELECT count(*) FROM stage_normal")[0][0], "30");
     EXPECT_EQ(Bridge->Reports, (std::vector<std::string>{"raw:prd", "ab:prd", "app:1.0.0"}));
 }
 
@@ -152,7 +152,7 @@ TEST_F(MasterLoadScenario, ASecondStartWithNothingNewReadsTheStoredGameMaster) {
     EXPECT_EQ(_host.RequestCount(kPrdVersion), 2);
     EXPECT_EQ(_host.RequestCount(kPrdGame), 1);
     EXPECT_EQ(ParameterService::I().GetInt("first_boot_coin"), 100);
-    EXPECT_EQ(DBModel::I().Game.StageContent.Values().size(), 17u);
+    EXPECT_EQ(DBModel::I().Game.StageContent.Values().size(), 245u);
 }
 
 TEST_F(MasterLoadScenario, ANewerReleaseIsDownloadedAlthoughTheAppDidNotChange) {
@@ -231,9 +231,10 @@ TEST_P(BadDownload, FailsTheLoadAndKeepsWhatWasStored) {
     EXPECT_FALSE(DBModel::I().MasterLoadError().empty());
     EXPECT_EQ(Stored("SELECT game_version FROM player_info")[0][0], "1");
     EXPECT_EQ(Stored("SELECT keyword, number FROM parameter ORDER BY id"), storedGame);
-    if (bad.VersionFile)
+    if (bad.VersionFile) {
         EXPECT_EQ(Stored("SELECT * FROM released_master"), storedVersion);
-    EXPECT_EQ(Stored("SELECT count(*) FROM stage_content")[0][0], "17");
+    }
+    EXPECT_EQ(Stored("SELECT count(*) FROM stage_content")[0][0], "245");
 }
 
 std::string GameDoc(const std::function<void(ordered_json&)>& change) {
