@@ -6,7 +6,8 @@
 #include <string>
 #include <thread>
 
-#include <spawn.h>
+#include <fcntl.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -45,7 +46,9 @@ struct LeakCheckPause {
     LeakCheckPause& operator=(const LeakCheckPause&) = delete;
 };
 
-// A private X server for the test, stopped (by its own process id) when the test ends.
+// A private X server for the test, stopped (by its own process id) when the test ends. It dies with the
+// test process too and keeps off the test's output, so a crashed test never leaves a server behind that
+// holds the test runner's pipe open.
 class Xvfb {
 public:
     Xvfb() {
@@ -57,10 +60,9 @@ public:
             std::string display = ":" + std::to_string(n);
             const char* argv[] = {"/usr/bin/Xvfb", display.c_str(), "-screen", "0",
                                   "720x1280x24",   "-nolisten",     "tcp",     nullptr};
-            if (posix_spawn(&_pid, argv[0], nullptr, nullptr, const_cast<char**>(argv), environ) != 0) {
-                _pid = -1;
+            _pid = Spawn(argv);
+            if (_pid <= 0)
                 return;
-            }
             auto socket = "/tmp/.X11-unix/X" + std::to_string(n);
             for (int i = 0; i < 100 && !std::filesystem::exists(socket); ++i)
                 std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -75,6 +77,25 @@ public:
     const std::string& Display() const { return _display; }
 
 private:
+    static pid_t Spawn(const char* const* argv) {
+        const pid_t parent = getpid();
+        const pid_t pid = fork();
+        if (pid != 0)
+            return pid;
+        // Child: only async-signal-safe calls until exec.
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (getppid() != parent)
+            _exit(127);
+        const int devnull = open("/dev/null", O_RDWR);
+        if (devnull >= 0) {
+            dup2(devnull, STDIN_FILENO);
+            dup2(devnull, STDOUT_FILENO);
+            dup2(devnull, STDERR_FILENO);
+        }
+        execve(argv[0], const_cast<char* const*>(argv), environ);
+        _exit(127);
+    }
+
     void Stop() {
         if (_pid > 0) {
             kill(_pid, SIGTERM);
