@@ -8,6 +8,7 @@
 #include "bench/save/RatioReporter.h"
 #include "data/api/MasterAPIClient.h"
 #include "data/api/MasterFileCodec.h"
+#include "data/api/MasterJsonReader.h"
 #include "data/model/DBModel.h"
 #include "data/sqlite/SQLiteHelper.h"
 
@@ -61,9 +62,9 @@ void DownloadedBytesToStoredTables(benchmark::State& state) {
     auto& game = DBModel::I().Game;
     for (auto _ : state) {
         std::string error;
-        bool stored = false;
-        Shared::API::MasterAPIClient::ReadMasterFile(
-            s.Bytes, kScramble, [&](const json& node) { stored = game.CacheAndStore(node); }, error);
+        Shared::API::MasterDocument doc;
+        bool stored = Shared::API::MasterAPIClient::ReadMasterDocument(s.Bytes, kScramble, doc, error) &&
+                      game.CacheAndStore(doc);
         if (!stored)
             state.SkipWithError("store failed");
     }
@@ -163,21 +164,34 @@ void StepDecode(benchmark::State& state) {
     for (auto _ : state)
         benchmark::DoNotOptimize(Shared::API::MasterFileCodec::Decode(s.Bytes, kScramble));
 }
-void StepParse(benchmark::State& state) {
+void StepRead(benchmark::State& state) {
     auto text = *Shared::API::MasterFileCodec::Decode(S().Bytes, kScramble).Json;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(json::parse(text));
+    for (auto _ : state) {
+        Shared::API::MasterDocument doc;
+        Shared::API::MasterJsonReader::Read(text, doc);
+        benchmark::DoNotOptimize(doc);
+    }
 }
-void StepCacheFromJson(benchmark::State& state) {
+// The document over the decoded text, kept for the steps after reading.
+const Shared::API::MasterDocument& ReadDocument() {
+    static Shared::API::MasterDocument doc = [] {
+        Shared::API::MasterDocument d;
+        Shared::API::MasterJsonReader::Read(*Shared::API::MasterFileCodec::Decode(S().Bytes, kScramble).Json,
+                                            d);
+        return d;
+    }();
+    return doc;
+}
+void StepCacheFromDocument(benchmark::State& state) {
     auto& game = DBModel::I().Game;
     std::string error;
     for (auto _ : state)
-        game.CacheFromJson(S().Document["gameMaster"], error);
+        game.CacheFromDocument(ReadDocument(), error);
 }
 void StepSaveAllCache(benchmark::State& state) {
     auto& game = DBModel::I().Game;
     std::string error;
-    game.CacheFromJson(S().Document["gameMaster"], error);
+    game.CacheFromDocument(ReadDocument(), error);
     for (auto _ : state)
         game.SaveAllCache();
 }
@@ -185,8 +199,8 @@ void StepSaveAllCache(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(StepDecode)->Unit(benchmark::kMillisecond);
-BENCHMARK(StepParse)->Unit(benchmark::kMillisecond);
-BENCHMARK(StepCacheFromJson)->Unit(benchmark::kMillisecond);
+BENCHMARK(StepRead)->Unit(benchmark::kMillisecond);
+BENCHMARK(StepCacheFromDocument)->Unit(benchmark::kMillisecond);
 BENCHMARK(StepSaveAllCache)->Unit(benchmark::kMillisecond);
 BENCHMARK(PreparedInsertBaseline)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 BENCHMARK(DownloadedBytesToStoredTables)->Unit(benchmark::kMillisecond)->MinTime(3.0);

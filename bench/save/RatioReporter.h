@@ -6,13 +6,20 @@
 
 #include <benchmark/benchmark.h>
 
-// Runs the registered benchmarks and prints the ratio of one to its baseline from the same run.
+// Runs the registered benchmarks and prints the ratio of one to its baseline from the same run. With
+// repetitions, the medians are compared (a single repetition is too noisy on a shared machine).
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const auto& run : runs)
-            if (run.run_type == Run::RT_Iteration)
-                _times[run.benchmark_name()] = run.GetAdjustedRealTime();
+        for (const auto& run : runs) {
+            std::string name = run.run_name.str();
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+                _times[name] = run.GetAdjustedRealTime();
+                _fromMedian[name] = true;
+            } else if (run.run_type == Run::RT_Iteration && !_fromMedian[name]) {
+                _times[name] = run.GetAdjustedRealTime();
+            }
+        }
         ConsoleReporter::ReportRuns(runs);
     }
     // Prints "<name> / <baseline> = r (target at most t)"; returns the ratio, or 0 when one is missing.
@@ -28,6 +35,7 @@ public:
 
 private:
     std::map<std::string, double> _times;
+    std::map<std::string, bool> _fromMedian;
 };
 
 inline int RunWithRatio(int argc, char** argv, const std::string& name, const std::string& baseline,

@@ -4,6 +4,7 @@
 
 #include "app/settings/AppSettings.h"
 #include "data/api/MasterFileCodec.h"
+#include "data/api/MasterJsonReader.h"
 
 namespace Shared::API {
 
@@ -17,7 +18,7 @@ std::size_t MasterAPIClient::MaxBodyBytes() const {
     return MasterFileCodec::MaxBodyBytes;
 }
 
-Engine::Routine MasterAPIClient::Get(std::string url, NodeCallback onSuccess, FailCallback onFail) {
+Engine::Routine MasterAPIClient::Get(std::string url, DocumentCallback onSuccess, FailCallback onFail) {
     _onSuccess = std::move(onSuccess);
     _onFail = std::move(onFail);
     _lastError.clear();
@@ -36,45 +37,48 @@ std::optional<std::string> MasterAPIClient::GetUnzipData(const std::vector<std::
     return decoded.Json;
 }
 
-bool MasterAPIClient::ReadMasterFile(const std::vector<std::uint8_t>& bytes, std::uint8_t scrambleByte,
-                                     const NodeCallback& onNode, std::string& error) {
+bool MasterAPIClient::ReadMasterDocument(const std::vector<std::uint8_t>& bytes, std::uint8_t scrambleByte,
+                                         MasterDocument& out, std::string& error) {
+    out.Clear();
     auto decoded = MasterFileCodec::Decode(bytes, scrambleByte);
     if (!decoded.Json) {
         error = decoded.Error;
         return false;
     }
-    auto doc = nlohmann::json::parse(*decoded.Json, nullptr, false);
-    decoded.Json.reset();
-    if (doc.is_discarded() || !doc.is_object()) {
+    switch (MasterJsonReader::Read(std::move(*decoded.Json), out)) {
+    case MasterJsonReader::Outcome::Ok:
+        return true;
+    case MasterJsonReader::Outcome::NotAnObject:
         error = "the payload is not a JSON object (wrong scramble byte?)";
         return false;
-    }
-    if (doc.empty()) {
+    case MasterJsonReader::Outcome::Empty:
         error = "マスタデータが空です";
         return false;
-    }
-    auto gameMaster = doc.find("gameMaster");
-    if (gameMaster == doc.end() || !gameMaster->is_object()) {
+    case MasterJsonReader::Outcome::NoGameMaster:
         error = "the document has no \"gameMaster\" object";
         return false;
     }
-    onNode(*gameMaster);
+    return false;
+}
+
+bool MasterAPIClient::ReadMasterFile(const std::vector<std::uint8_t>& bytes, std::uint8_t scrambleByte,
+                                     const NodeCallback& onNode, std::string& error) {
+    MasterDocument doc;
+    if (!ReadMasterDocument(bytes, scrambleByte, doc, error))
+        return false;
+    onNode(doc.ToJson());
     return true;
 }
 
 void MasterAPIClient::OnSuccess(const Engine::WebResult& response) {
     std::string error;
-    bool handled = false;
-    bool ok = ReadMasterFile(
-        response.Body, ScrambleByte(),
-        [&](const nlohmann::json& node) {
-            handled = true;
-            if (_onSuccess)
-                _onSuccess(node);
-        },
-        error);
-    if (!ok || !handled)
+    MasterDocument doc;
+    if (!ReadMasterDocument(response.Body, ScrambleByte(), doc, error)) {
         OnError(error);
+        return;
+    }
+    if (_onSuccess)
+        _onSuccess(doc);
 }
 
 void MasterAPIClient::OnError(const std::string& message) {

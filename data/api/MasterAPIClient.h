@@ -9,6 +9,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "data/api/BaseAPIClient.h"
+#include "data/api/MasterDocument.h"
 
 namespace Shared::API {
 
@@ -18,9 +19,10 @@ namespace Shared::API {
 class MasterAPIClient : public BaseAPIClient {
 public:
     using NodeCallback = std::function<void(const nlohmann::json& gameMaster)>;
+    using DocumentCallback = std::function<void(const MasterDocument& gameMaster)>;
 
-    // The node lives only for the duration of the callback.
-    Engine::Routine Get(std::string url, NodeCallback onSuccess, FailCallback onFail);
+    // The document lives only for the duration of the callback.
+    Engine::Routine Get(std::string url, DocumentCallback onSuccess, FailCallback onFail);
 
     void OnSuccess(const Engine::WebResult& response) override;
     void OnError(const std::string& message) override;
@@ -29,8 +31,11 @@ public:
     std::optional<std::string> GetUnzipData(const std::vector<std::uint8_t>& bytes);
     std::optional<std::vector<std::uint8_t>> ExtractEntryFromBuffer(const std::vector<std::uint8_t>& bytes);
 
-    // Decodes a whole master file and calls onNode with its "gameMaster" object; false with the reason in
-    // error otherwise. The download and the fuzz target share it.
+    // Decodes and reads a whole master file into its "gameMaster" object; false with the reason in error
+    // otherwise (out is then empty). The download runs it on the body it fetched.
+    static bool ReadMasterDocument(const std::vector<std::uint8_t>& bytes, std::uint8_t scrambleByte,
+                                   MasterDocument& out, std::string& error);
+    // The same, handing the "gameMaster" object on as a JSON node (for callers that work on the JSON form).
     static bool ReadMasterFile(const std::vector<std::uint8_t>& bytes, std::uint8_t scrambleByte,
                                const NodeCallback& onNode, std::string& error);
 
@@ -40,7 +45,7 @@ protected:
     std::size_t MaxBodyBytes() const override;
 
 private:
-    NodeCallback _onSuccess;
+    DocumentCallback _onSuccess;
     FailCallback _onFail;
     std::string _lastError;
 };

@@ -1,6 +1,10 @@
 #include "data/api/MasterFileCodec.h"
 
+#include <cstring>
+
 #include <zip.h>
+
+#include "data/api/Utf8.h"
 
 namespace Shared::API {
 
@@ -20,54 +24,14 @@ struct ZipFile {
     }
 };
 
-void AppendUtf8(std::string& out, std::uint32_t cp) {
-    if (cp < 0x80) {
-        out.push_back(static_cast<char>(cp));
-    } else if (cp < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else if (cp < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    }
-}
-
-// Strict UTF-8: no overlong forms, no encoded surrogates, nothing above U+10FFFF.
-bool NextCodePoint(std::string_view s, size_t& i, std::uint32_t& cp) {
-    auto b = [&](size_t k) { return static_cast<std::uint8_t>(s[k]); };
-    std::uint8_t c = b(i);
-    size_t len;
-    std::uint32_t min;
-    if (c < 0x80) {
-        cp = c;
-        ++i;
-        return true;
-    } else if ((c & 0xE0) == 0xC0) {
-        len = 2, cp = c & 0x1F, min = 0x80;
-    } else if ((c & 0xF0) == 0xE0) {
-        len = 3, cp = c & 0x0F, min = 0x800;
-    } else if ((c & 0xF8) == 0xF0) {
-        len = 4, cp = c & 0x07, min = 0x10000;
-    } else {
-        return false;
-    }
-    if (i + len > s.size())
-        return false;
-    for (size_t k = 1; k < len; ++k) {
-        if ((b(i + k) & 0xC0) != 0x80)
-            return false;
-        cp = (cp << 6) | (b(i + k) & 0x3F);
-    }
-    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
-        return false;
-    i += len;
-    return true;
+// One code point with each of its UTF-16 units XORed with the key.
+std::uint32_t XorUnit(std::uint32_t cp, std::uint8_t key) {
+    if (cp < 0x10000)
+        return cp ^ key; // the high byte is kept, so a unit never turns into a surrogate
+    std::uint32_t v = cp - 0x10000;
+    std::uint32_t hi = (0xD800 | (v >> 10)) ^ key;
+    std::uint32_t lo = (0xDC00 | (v & 0x3FF)) ^ key;
+    return 0x10000 + (((hi & 0x3FF) << 10) | (lo & 0x3FF));
 }
 } // namespace
 
@@ -128,23 +92,42 @@ MasterFileCodec::ExtractEntryFromBuffer(const std::vector<std::uint8_t>& zip, st
 }
 
 std::optional<std::string> MasterFileCodec::XorUtf16Units(std::string_view utf8, std::uint8_t key) {
-    std::string out;
-    out.reserve(utf8.size() + utf8.size() / 4);
+    // A unit keeps its encoded length, except that a one-byte unit may grow to two: twice the input is
+    // always enough.
+    std::string out(utf8.size() * 2, '\0');
+    char* w = out.data();
+    const char* in = utf8.data();
     size_t i = 0;
-    while (i < utf8.size()) {
-        std::uint32_t cp;
-        if (!NextCodePoint(utf8, i, cp))
-            return std::nullopt;
-        if (cp < 0x10000) {
-            // The high byte is kept, so a unit never turns into a surrogate.
-            AppendUtf8(out, cp ^ key);
-        } else {
-            std::uint32_t v = cp - 0x10000;
-            std::uint32_t hi = (0xD800 | (v >> 10)) ^ key;
-            std::uint32_t lo = (0xDC00 | (v & 0x3FF)) ^ key;
-            AppendUtf8(out, 0x10000 + (((hi & 0x3FF) << 10) | (lo & 0x3FF)));
+    // Runs of ASCII text stay ASCII under a key below 0x80, so eight bytes go at once.
+    if (key < 0x80) {
+        constexpr std::uint64_t high = 0x8080808080808080ull;
+        const std::uint64_t keys = 0x0101010101010101ull * key;
+        while (i + 8 <= utf8.size()) {
+            std::uint64_t block;
+            std::memcpy(&block, in + i, 8);
+            if (block & high) {
+                // Up to the next multi-byte unit one by one, then on in blocks again.
+                while (static_cast<unsigned char>(in[i]) < 0x80)
+                    *w++ = static_cast<char>(in[i++] ^ key);
+                std::uint32_t cp;
+                if (!Utf8::Next(utf8, i, cp))
+                    return std::nullopt;
+                w += Utf8::Write(w, XorUnit(cp, key));
+                continue;
+            }
+            block ^= keys;
+            std::memcpy(w, &block, 8);
+            w += 8;
+            i += 8;
         }
     }
+    while (i < utf8.size()) {
+        std::uint32_t cp;
+        if (!Utf8::Next(utf8, i, cp))
+            return std::nullopt;
+        w += Utf8::Write(w, XorUnit(cp, key));
+    }
+    out.resize(static_cast<size_t>(w - out.data()));
     return out;
 }
 

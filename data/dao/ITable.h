@@ -6,6 +6,10 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+namespace Shared::API {
+class MasterDocument;
+}
+
 namespace Shared::Database {
 
 // What the groups (player, version, game) need of their table classes, whatever the row class.
@@ -36,6 +40,8 @@ public:
     // Reads this table from the "gameMaster" object of a master file. A table missing from it, or with
     // no rows, keeps its cache; malformed data fails and keeps it too. The error says what was wrong.
     virtual bool CacheFromJson(const nlohmann::json& gameMaster, std::string& error) = 0;
+    // The same from a master file read into a document (the download's path).
+    virtual bool CacheFromDocument(const API::MasterDocument& gameMaster, std::string& error) = 0;
     // A closure that puts the current cache back (a failed group load is undone with it).
     virtual std::function<void()> MakeRestorePoint() = 0;
     virtual size_t RowCount() const = 0;

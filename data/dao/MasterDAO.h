@@ -1,9 +1,12 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
+#include <span>
 
 #include <nlohmann/json.hpp>
 
+#include "data/api/MasterDocument.h"
 #include "data/dao/BaseDAO.h"
 #include "data/dao/BaseDTO.h"
 #include "data/dao/MasterTableReader.h"
@@ -16,16 +19,35 @@ template <typename T> class MasterDAO : public BaseDAO<T, IMasterTable> {
 public:
     // Reads this table from the "gameMaster" object. The cache changes only when the whole table read.
     bool CacheFromJson(const nlohmann::json& gameMaster, std::string& error) override {
+        return CacheFromDocument(API::MasterDocument::FromJson(gameMaster, this->TableName()), error);
+    }
+
+    // Each row is filled field by field from the file's values through the registered columns (not through
+    // Row2DTO, which reads database rows).
+    bool CacheFromDocument(const API::MasterDocument& gameMaster, std::string& error) override {
+        using Conversion = MasterTableReader::Conversion;
         this->ResetColumns();
+        std::vector<MasterTableReader::ColumnType> types;
+        types.reserve(this->_attrList.size());
+        for (const auto& attr : this->_attrList)
+            types.push_back(MasterTableReader::TypeOf(attr));
         std::vector<typename BaseDAO<T, IMasterTable>::Row> rows;
         auto result = MasterTableReader::Read(
-            gameMaster, this->TableName(), this->_nameList, this->_attrList, this->_defaultList,
-            [&](const DataRow& r) {
-                auto row = this->Row2DTO(r);
-                if (!row)
-                    return false;
-                rows.push_back(std::make_shared<T>(std::move(*row)));
-                return true;
+            gameMaster, this->TableName(), this->_nameList, this->_defaultList,
+            [&](std::span<const MasterTableReader::Value> values) {
+                auto row = std::make_shared<T>();
+                Conversion worst = Conversion::Ok;
+                for (size_t c = 0; c < values.size() && worst != Conversion::WrongType; ++c) {
+                    Conversion r = std::visit(
+                        [&](auto member) {
+                            return MasterTableReader::ReadCell(values[c], types[c], (*row).*member);
+                        },
+                        this->_fields[c]);
+                    worst = std::max(worst, r);
+                }
+                if (worst == Conversion::Ok)
+                    rows.push_back(std::move(row));
+                return worst;
             },
             error);
         if (result == MasterTableReader::Result::Error)

@@ -2,6 +2,8 @@
 
 namespace Shared::Database {
 
+GameMasterModel::~GameMasterModel() = default;
+
 GameMasterModel::GameMasterModel() {
     _tables = {&Word,
                &Parameter,

@@ -49,6 +49,8 @@ public:
     Game::BoosterDAO Booster;
 
     GameMasterModel();
+    // Out of line, so the table classes are built and torn down in one place, not in every user.
+    ~GameMasterModel() override;
     GameMasterModel(const GameMasterModel&) = delete;
     GameMasterModel& operator=(const GameMasterModel&) = delete;
 

@@ -8,16 +8,32 @@
 namespace Shared::Database {
 
 bool MasterModel::CacheFromJson(const nlohmann::json& node, std::string& error) {
+    return CacheFromDocument(API::MasterDocument::FromJson(node), error);
+}
+
+bool MasterModel::CacheFromDocument(const API::MasterDocument& doc, std::string& error) {
+    auto undo = MakeRestorePoint();
+    if (ReadTables(doc, error))
+        return true;
+    undo();
+    return false;
+}
+
+std::function<void()> MasterModel::MakeRestorePoint() {
     std::vector<std::function<void()>> restore;
     restore.reserve(_tables.size());
     for (auto* t : _tables)
         restore.push_back(t->MakeRestorePoint());
+    return [restore = std::move(restore)] {
+        for (auto& r : restore)
+            r();
+    };
+}
+
+bool MasterModel::ReadTables(const API::MasterDocument& doc, std::string& error) {
     for (auto* t : _tables)
-        if (!t->CacheFromJson(node, error)) {
-            for (auto& r : restore)
-                r();
+        if (!t->CacheFromDocument(doc, error))
             return false;
-        }
     return true;
 }
 
@@ -38,16 +54,13 @@ bool MasterModel::CacheFromDB() {
 }
 
 bool MasterModel::CacheAndStore(const nlohmann::json& node) {
-    std::vector<std::function<void()>> restore;
-    restore.reserve(_tables.size());
-    for (auto* t : _tables)
-        restore.push_back(t->MakeRestorePoint());
-    auto undo = [&] {
-        for (auto& r : restore)
-            r();
-    };
+    return CacheAndStore(API::MasterDocument::FromJson(node));
+}
+
+bool MasterModel::CacheAndStore(const API::MasterDocument& doc) {
+    auto undo = MakeRestorePoint();
     std::string error;
-    if (!CacheFromJson(node, error) || !Validate(error)) {
+    if (!ReadTables(doc, error) || !Validate(error)) {
         undo();
         _lastError = "The master data is malformed: " + error;
         return false;
@@ -65,7 +78,7 @@ Engine::Routine MasterModel::Download(std::string url, std::function<void()> onF
     bool success = false;
     _lastError.clear();
     co_await client.Get(
-        std::move(url), [&](const nlohmann::json& node) { success = CacheAndStore(node); }, nullptr);
+        std::move(url), [&](const API::MasterDocument& doc) { success = CacheAndStore(doc); }, nullptr);
     if (!success) {
         if (_lastError.empty())
             _lastError = client.LastError();

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "data/api/MasterDocument.h"
 #include "data/dao/ITable.h"
 #include "data/model/BaseModel.h"
 #include "data/model/MasterType.h"
@@ -21,6 +22,7 @@ public:
 
     // Every table from the "gameMaster" object; on failure no cache changes and error says why.
     virtual bool CacheFromJson(const nlohmann::json& node, std::string& error);
+    bool CacheFromDocument(const API::MasterDocument& doc, std::string& error);
     // Every table dropped and written again from its cache, in one transaction; SQLite result code.
     virtual int SaveAllCache();
     bool CacheFromDB() override;
@@ -32,6 +34,7 @@ public:
     // Reads and stores a decoded file as one change: false (caches and stored tables as they were) with
     // the reason in LastError. Download runs it on the file it fetched.
     bool CacheAndStore(const nlohmann::json& node);
+    bool CacheAndStore(const API::MasterDocument& doc);
 
     const std::vector<IMasterTable*>& Tables() const { return _tables; }
     // Why the last download failed.
@@ -40,6 +43,10 @@ public:
 protected:
     // Checks a freshly read group before it is stored (the version group needs its rows).
     virtual bool Validate(std::string& /*error*/) const { return true; }
+    // Puts every table's cache back as it is now.
+    std::function<void()> MakeRestorePoint();
+    // Every table from the document, stopping at the first that fails (which keeps its own cache).
+    bool ReadTables(const API::MasterDocument& doc, std::string& error);
     std::vector<IMasterTable*> _tables;
     std::string _lastError;
 };

@@ -2,6 +2,8 @@
 
 namespace Shared::Database {
 
+PlayerModel::~PlayerModel() = default;
+
 PlayerModel::PlayerModel()
     : _tables{&PlayerInfo,         &PlayerOption,          &PlayerWallet,        &PlayerHeart,
               &PlayerProfile,      &PlayerTutorial,        &PlayerAnalytics,     &PlayerAnalyticsSentEvent,

@@ -56,6 +56,8 @@ public:
     Player::PlayerWinStreakDAO PlayerWinStreak;
 
     PlayerModel();
+    // Out of line, so the table classes are built and torn down in one place, not in every user.
+    ~PlayerModel() override;
     PlayerModel(const PlayerModel&) = delete;
     PlayerModel& operator=(const PlayerModel&) = delete;
 

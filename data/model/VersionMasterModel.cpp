@@ -2,6 +2,8 @@
 
 namespace Shared::Database {
 
+VersionMasterModel::~VersionMasterModel() = default;
+
 VersionMasterModel::VersionMasterModel() {
     _tables = {&VersionInfo, &ReleasedMaster};
 }

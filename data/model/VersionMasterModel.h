@@ -13,6 +13,8 @@ public:
     Version::ReleasedMasterDAO ReleasedMaster;
 
     VersionMasterModel();
+    // Out of line, so the table classes are built and torn down in one place, not in every user.
+    ~VersionMasterModel() override;
     VersionMasterModel(const VersionMasterModel&) = delete;
     VersionMasterModel& operator=(const VersionMasterModel&) = delete;
 

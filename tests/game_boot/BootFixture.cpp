@@ -67,16 +67,7 @@ void BootFixture::Launch(const std::function<void()>& prepare) {
 }
 
 bool BootFixture::RunUntil(const std::function<bool()>& pred, double seconds) {
-    auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (!pred()) {
-        if (std::chrono::steady_clock::now() > end)
-            return false;
-        _harness->RunFrames(1);
-        auto* web = _harness->Runtime().FindSystem<Engine::WebSystem>();
-        if (web && web->ActiveCount() > 0)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
+    return _harness->RunUntilWithWeb(pred, seconds);
 }
 
 void BootFixture::Boot(const std::function<void()>& prepare) {

@@ -1,12 +1,15 @@
 #include "tests/support/Harness.h"
 
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <random>
+#include <thread>
 
 #include <unistd.h>
 
 #include "engine/resources/Resources.h"
+#include "engine/web/WebSystem.h"
 
 namespace TestSupport {
 
@@ -48,6 +51,19 @@ void Harness::RunSeconds(double seconds) {
     double end = _runtime->GetTime().UnscaledTime + seconds - 1e-9;
     while (_runtime->GetTime().UnscaledTime < end)
         _runtime->Tick(_frame);
+}
+
+bool Harness::RunUntilWithWeb(const std::function<bool()>& pred, double wallSeconds) {
+    auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(wallSeconds);
+    while (!pred()) {
+        if (std::chrono::steady_clock::now() > end)
+            return false;
+        RunFrames(1);
+        auto* web = _runtime->FindSystem<Engine::WebSystem>();
+        if (web && web->ActiveCount() > 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
 }
 
 void Harness::LoadScene(const std::string& name, Engine::SceneBuilder builder) {

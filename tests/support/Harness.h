@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -34,6 +35,9 @@ public:
         }
         return pred();
     }
+    // Frames until pred holds or `wallSeconds` of real time pass, giving web requests in flight a moment
+    // between frames (a loopback host answers on its own thread); returns whether it held.
+    bool RunUntilWithWeb(const std::function<bool()>& pred, double wallSeconds);
     // Registers a scene, loads it in single mode and runs the frame that applies the load.
     void LoadScene(const std::string& name, Engine::SceneBuilder builder);
     Engine::GameObject* Find(const std::string& path) { return Scenes().FindByPath(path); }

@@ -46,16 +46,7 @@ void DataFixture::SetAppVersion(const std::string& v) {
 }
 
 bool DataFixture::RunUntil(const std::function<bool()>& pred, double seconds) {
-    auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (!pred()) {
-        if (std::chrono::steady_clock::now() > end)
-            return false;
-        _harness->RunFrames(1);
-        auto* web = _harness->Runtime().FindSystem<Engine::WebSystem>();
-        if (web && web->ActiveCount() > 0)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
+    return _harness->RunUntilWithWeb(pred, seconds);
 }
 
 bool DataFixture::Run(Engine::Routine routine, double seconds) {
