@@ -6,17 +6,9 @@
 #include <cstdio>
 #include <utility>
 
-namespace {
+#include "app/util/NumberUtil.h"
 
-int HexValue(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
+namespace {
 
 constexpr std::array<std::pair<std::string_view, unsigned>, 22> Named{{
     {"red", 0xFF0000},       {"cyan", 0x00FFFF},    {"blue", 0x0000FF},   {"darkblue", 0x00008B},
@@ -40,7 +32,7 @@ std::optional<glm::vec4> ColorUtil::ColorCodeToColor(std::string_view code) {
             return std::nullopt;
         unsigned bytes[4] = {0, 0, 0, 255};
         for (size_t i = 0; i < hex.size(); i += 2) {
-            int hi = HexValue(hex[i]), lo = HexValue(hex[i + 1]);
+            int hi = NumberUtil::HexDigit(hex[i]), lo = NumberUtil::HexDigit(hex[i + 1]);
             if (hi < 0 || lo < 0)
                 return std::nullopt;
             bytes[i / 2] = static_cast<unsigned>(hi * 16 + lo);

@@ -12,4 +12,14 @@ struct NumberUtil {
     // exponent when the exponent is at least the precision or below -5), and fixed with no decimals.
     static std::string FormatGeneral(double value, int precision);
     static std::string FormatFixed0(double value);
+    // The value of one hexadecimal digit of either case, or -1 for any other character.
+    static int HexDigit(char c) {
+        if (c >= '0' && c <= '9')
+            return c - '0';
+        if (c >= 'a' && c <= 'f')
+            return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F')
+            return c - 'A' + 10;
+        return -1;
+    }
 };

@@ -6,6 +6,7 @@
 #include <limits>
 #include <vector>
 
+#include "app/util/NumberUtil.h"
 #include "data/api/Utf8.h"
 
 namespace Shared::API {
@@ -20,15 +21,6 @@ bool IsDigit(char c) {
 bool InRange(char c, unsigned lo, unsigned hi) {
     auto u = static_cast<unsigned char>(c);
     return u >= lo && u <= hi;
-}
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
 }
 
 // One pass over the text. The text ends in a NUL (std::string keeps one past its end), and a NUL is wrong
@@ -133,7 +125,7 @@ private:
     bool ReadHex4(const char* at, std::uint32_t& out) {
         out = 0;
         for (int k = 0; k < 4; ++k) {
-            int d = HexDigit(at[k]);
+            int d = NumberUtil::HexDigit(at[k]);
             if (d < 0)
                 return false;
             out = (out << 4) | static_cast<std::uint32_t>(d);
