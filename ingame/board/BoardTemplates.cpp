@@ -7,7 +7,12 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/CurvedLineRenderer.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Primitives.h"
+#include "engine/render/TrailRenderer.h"
+#include "ingame/board/CountText.h"
 #include "ingame/bomb/BombVM.h"
 #include "ingame/piece/ClickDetector.h"
 #include "ingame/piece/PieceVM.h"
@@ -50,6 +55,28 @@ Engine::BoxCollider* HitBox(const char* name, Engine::Transform& parent, float l
     return box;
 }
 
+// A one-shot burst, played by the view.
+Engine::ParticleSystem* Effect(const char* name, Engine::Transform& parent, const Engine::Color& colour,
+                               int burst, float lifetime) {
+    auto* fx = Child(name, parent)->AddComponent<Engine::ParticleSystem>();
+    fx->Burst = burst;
+    fx->StartLifetime = lifetime;
+    fx->Duration = lifetime;
+    fx->StartColor = colour;
+    fx->EndColor = {colour.r, colour.g, colour.b, 0.0f};
+    return fx;
+}
+
+// One half of a cut rope, turning about the rope's end on its side (`side` -1 left, +1 right).
+GameObject* CutHalf(const char* name, Engine::Transform& parent, const Engine::Color& colour, float length,
+                    float side) {
+    auto* pivot = Child(name, parent);
+    pivot->GetTransform().SetLocalPosition({side * length * 0.5f, 0.0f, 0.0f});
+    Shape(PrimitiveType::Box, "Piece", pivot->GetTransform(), colour, {length * 0.5f, 0.08f, 0.08f},
+          {-side * length * 0.25f, 0.0f, 0.0f});
+    return pivot;
+}
+
 } // namespace
 
 PieceVM* BoardTemplates::MakeBall(Engine::Transform& parent, int colorIndex, bool withViews) {
@@ -63,15 +90,32 @@ PieceVM* BoardTemplates::MakeBall(Engine::Transform& parent, int colorIndex, boo
     if (withViews) {
         const auto& colour = kBallColours[static_cast<size_t>(colorIndex) % kBallColours.size()];
         auto& body = vm->_ballRoot->GetTransform();
-        Shape(PrimitiveType::Sphere, "Mesh", body, colour, glm::vec3(vm->_ballScale * 2.0f));
-        // The nose shows the facing.
+        vm->_rotateRoot = Child("Rotate", body);
+        auto* mesh = Shape(PrimitiveType::Sphere, "Mesh", vm->_rotateRoot->GetTransform(), colour,
+                           glm::vec3(vm->_ballScale * 2.0f));
+        vm->_ballMesh = mesh->GetComponent<Engine::MeshRenderer>();
+        if (vm->_ballMesh) {
+            // The view fades this property; drawing shows it.
+            auto& material = vm->_ballMesh->GetMaterial();
+            material.SetMainColorProperty(vm->_colorProperty);
+            material.SetColor(vm->_colorProperty, colour);
+        }
+        // The stripe shows the spin, the nose the facing.
+        Shape(PrimitiveType::Box, "Stripe", vm->_rotateRoot->GetTransform(), {1, 1, 1, 1},
+              {0.78f, 0.1f, 0.1f});
         Shape(PrimitiveType::Box, "Nose", body, {1, 1, 1, 1}, {0.12f, 0.12f, 0.3f}, {0.0f, 0.1f, 0.3f});
+        vm->_trail = root->AddComponent<Engine::TrailRenderer>();
+        vm->_trail->StartWidth = vm->_ballScale;
+        vm->_trail->StartColor = colour;
+        vm->_trail->EndColor = {colour.r, colour.g, colour.b, 0.0f};
+        vm->_boundEffect = Effect("BoundEffect", root->GetTransform(), {1, 1, 1, 1}, 8, 0.3f);
+        vm->_hitEffect = Effect("HitEffect", root->GetTransform(), {1.0f, 0.9f, 0.4f, 1.0f}, 14, 0.4f);
+        vm->_destroyEffect = Effect("DestroyEffect", root->GetTransform(), colour, 30, 0.7f);
         vm->_lockMeshRoot = Shape(PrimitiveType::Box, "Lock", root->GetTransform(),
                                   {0.35f, 0.35f, 0.4f, 1.0f}, {0.5f, 0.5f, 0.5f}, {0.0f, 0.3f, 0.0f});
-        for (int i = 0; i < 4; ++i)
-            vm->_unlockCountPips.push_back(Shape(PrimitiveType::Box, "Pip", vm->_lockMeshRoot->GetTransform(),
-                                                 {1, 1, 1, 1}, {0.25f, 0.3f, 0.25f},
-                                                 {-0.3f + 0.2f * static_cast<float>(i), 0.5f, 0.0f}));
+        vm->_unlockCountText =
+            CountText::Create("Count", vm->_lockMeshRoot->GetTransform(), {1, 1, 1, 1}, 0.8f);
+        vm->_unlockCountText->GetTransform().SetLocalPosition({0.0f, 0.52f, 0.0f});
         vm->_lockMeshRoot->SetActive(false);
         vm->_pointer = Shape(PrimitiveType::Capsule, "Pointer", root->GetTransform(), {1, 1, 1, 1},
                              {0.2f, 0.4f, 0.2f}, {0.2f, 0.6f, -0.3f});
@@ -95,15 +139,35 @@ RopeVM* BoardTemplates::MakeRope(Engine::Transform& parent, bool diagonal, bool 
     vm->_rotateRoot = Child("Rotate", vm->_moveRoot->GetTransform());
     if (withViews) {
         auto& turn = vm->_rotateRoot->GetTransform();
-        vm->_rope =
-            Shape(PrimitiveType::Box, "Line", turn, {0.96f, 0.92f, 0.85f, 1.0f}, {length, 0.08f, 0.08f});
+        const Engine::Color ropeColour{0.96f, 0.92f, 0.85f, 1.0f};
+        vm->_rope = Child("Rope", turn);
+        auto& rope = vm->_rope->GetTransform();
+        auto* end0 = Child("End0", rope);
+        end0->GetTransform().SetLocalPosition({-length * 0.5f, 0.0f, 0.0f});
+        vm->_ropeApex = Child("Apex", rope);
+        auto* end1 = Child("End1", rope);
+        end1->GetTransform().SetLocalPosition({length * 0.5f, 0.0f, 0.0f});
+        auto* line = Child("Line", rope)->AddComponent<Engine::CurvedLineRenderer>();
+        line->Radius = 0.04f;
+        line->GetMaterial().SetMainColor(ropeColour);
+        line->SetPointObjects({end0, vm->_ropeApex, end1});
+        vm->_curvedLine = line;
+        // Bent along the ball's way as it comes in, then a swing that dies away.
+        vm->_preBounceAnim = [](float t) { return 0.12f * t; };
+        vm->_bounceAnim = [](float t) { return 0.12f * (1.0f - t) * std::cos(3.0f * 3.14159265f * t); };
+        vm->_bounceAnimDuration = 0.6f;
+        vm->_cutEffect = Effect("CutEffect", turn, ropeColour, 12, 0.4f);
+        vm->_cutRopeLeft = CutHalf("CutLeft", turn, ropeColour, length, -1.0f);
+        vm->_cutRopeRight = CutHalf("CutRight", turn, ropeColour, length, 1.0f);
         vm->_rotateGuide = Shape(PrimitiveType::Cylinder, "TurnGuide", turn, {0.2f, 0.9f, 0.9f, 1.0f},
                                  {0.25f, 0.02f, 0.25f});
-        vm->_cutCountGuide = Child("CutCount", turn);
-        for (int i = 0; i < 4; ++i)
-            vm->_cutCountPips.push_back(Shape(PrimitiveType::Box, "Pip", vm->_cutCountGuide->GetTransform(),
-                                              {0.95f, 0.3f, 0.3f, 1.0f}, {0.1f, 0.12f, 0.14f},
-                                              {-0.22f + 0.15f * static_cast<float>(i), 0.08f, 0.0f}));
+        vm->_cutCountGuide = Shape(PrimitiveType::Box, "CutCount", turn, {0.95f, 0.3f, 0.3f, 1.0f},
+                                   {0.36f, 0.04f, 0.36f}, {0.0f, 0.08f, 0.0f});
+        // The plate's scale is undone so the digits keep their own size.
+        vm->_cutCountText =
+            CountText::Create("Count", vm->_cutCountGuide->GetTransform(), {1, 1, 1, 1}, 0.28f);
+        vm->_cutCountText->GetTransform().SetLocalScale({1.0f / 0.36f, 1.0f / 0.04f, 1.0f / 0.36f});
+        vm->_cutCountText->GetTransform().SetLocalPosition({0.0f, 0.6f, 0.0f});
         vm->_railRoot = Child("Rail", root->GetTransform());
         vm->_moveSegment = Shape(PrimitiveType::Box, "Segment", vm->_railRoot->GetTransform(),
                                  {0.5f, 0.5f, 0.55f, 1.0f}, glm::vec3(0.08f), {0.0f, -0.05f, 0.0f});
@@ -120,15 +184,27 @@ BombVM* BoardTemplates::MakeBomb(Engine::Transform& parent, bool withViews) {
     vm->_moveRoot = Child("Move", root->GetTransform());
     if (withViews) {
         vm->_meshRoot = Child("Mesh", vm->_moveRoot->GetTransform());
-        Shape(PrimitiveType::Sphere, "BombMesh", vm->_meshRoot->GetTransform(), {0.12f, 0.12f, 0.14f, 1.0f},
-              glm::vec3(0.7f));
-        Shape(PrimitiveType::Box, "Skull", vm->_meshRoot->GetTransform(), {0.95f, 0.95f, 0.9f, 1.0f},
-              {0.25f, 0.1f, 0.25f}, {0.0f, 0.36f, 0.0f});
+        auto* bomb = Shape(PrimitiveType::Sphere, "BombMesh", vm->_meshRoot->GetTransform(),
+                           {0.12f, 0.12f, 0.14f, 1.0f}, glm::vec3(0.7f));
+        auto* skull = Shape(PrimitiveType::Box, "Skull", vm->_meshRoot->GetTransform(),
+                            {0.95f, 0.95f, 0.9f, 1.0f}, {0.25f, 0.1f, 0.25f}, {0.0f, 0.36f, 0.0f});
+        vm->_bombMesh = bomb->GetComponent<Engine::MeshRenderer>();
+        vm->_skullMesh = skull->GetComponent<Engine::MeshRenderer>();
+        // A quick swell before the blast hides it.
+        vm->_bombScaleAnim = [](float v) { return 1.0f + 0.6f * v; };
+        vm->_explosionEffect =
+            Effect("ExplosionEffect", vm->_moveRoot->GetTransform(), {1.0f, 0.55f, 0.15f, 1.0f}, 40, 0.8f);
         vm->_railRoot = Child("Rail", root->GetTransform());
         vm->_moveSegment = Shape(PrimitiveType::Box, "Segment", vm->_railRoot->GetTransform(),
                                  {0.5f, 0.5f, 0.55f, 1.0f}, glm::vec3(0.08f), {0.0f, -0.05f, 0.0f});
     }
     return vm;
+}
+
+Engine::ParticleSystem* BoardTemplates::MakeSolveEffect(Engine::Transform& parent) {
+    auto* fx = Effect("SolveEffect", parent, {1.0f, 0.95f, 0.6f, 1.0f}, 24, 0.6f);
+    fx->StartSpeed = 3.0f;
+    return fx;
 }
 
 } // namespace ProjectName::InGame

@@ -1,8 +1,9 @@
 #pragma once
 
 namespace Engine {
+class ParticleSystem;
 class Transform;
-}
+} // namespace Engine
 
 namespace ProjectName::InGame {
 
@@ -17,6 +18,8 @@ struct BoardTemplates {
     static PieceVM* MakeBall(Engine::Transform& parent, int colorIndex, bool withViews);
     static RopeVM* MakeRope(Engine::Transform& parent, bool diagonal, bool withViews);
     static BombVM* MakeBomb(Engine::Transform& parent, bool withViews);
+    // The burst played where a ball leaves the screen.
+    static Engine::ParticleSystem* MakeSolveEffect(Engine::Transform& parent);
 };
 
 } // namespace ProjectName::InGame

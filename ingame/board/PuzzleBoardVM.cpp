@@ -5,7 +5,9 @@
 #include "app/util/KelRandom.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/rx/MessageBroker.h"
+#include "engine/tween/Tweens.h"
 #include "ingame/board/BoardTemplates.h"
 #include "ingame/bomb/BombVM.h"
 #include "ingame/messages/Messages.h"
@@ -113,7 +115,9 @@ void PuzzleBoardVM::FrameCamera() {
     camera->OrthographicSize = row.Zoom;
 }
 
-void PuzzleBoardVM::OnPieceSolved(PieceVM& /*piece*/, bool /*playEffect*/) {
+void PuzzleBoardVM::OnPieceSolved(PieceVM& piece, bool playEffect) {
+    if (playEffect && _withViews)
+        PlaySolveEffect(piece);
     const float n = static_cast<float>(_prop->Pieces.size());
     StageSound::I().Play(_solveSoundIndex, _pitchBase + (_maxPitch - _pitchBase) / n *
                                                             static_cast<float>(_prop->SolveComboCount));
@@ -148,6 +152,19 @@ void PuzzleBoardVM::UnhighlightPiece() {
     if (auto* piece = _pieceToHighlight.Get())
         piece->SetPointerVisibility(false);
     _pieceToHighlight = {};
+}
+
+void PuzzleBoardVM::PlaySolveEffect(PieceVM& piece) {
+    auto* effect = BoardTemplates::MakeSolveEffect(GetTransform());
+    auto& obj = effect->GetGameObject();
+    obj.GetTransform().SetPosition(piece.GetTransform().Position());
+    // Facing back along the flight.
+    obj.GetTransform().SetRotation(Engine::LookRotation(piece.GetRotation() * glm::vec3(0.0f, 0.0f, -1.0f)));
+    effect->Play();
+    // Freed after its run; the timer dies with the effect if the board goes first.
+    Engine::Tweens::DelayedCall(effect->Duration, [o = &obj] {
+        Engine::GameObject::Destroy(o);
+    }).SetLink(&obj);
 }
 
 } // namespace ProjectName::InGame

@@ -37,6 +37,7 @@ public:
     float _maxPitch = 2.0f;
 
 private:
+    void PlaySolveEffect(PieceVM& piece);
     void FrameCamera();
 
     bool _withViews = true;

@@ -5,12 +5,31 @@
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Renderer.h"
 #include "engine/rx/MessageBroker.h"
+#include "engine/tween/Tweens.h"
 #include "ingame/messages/Messages.h"
+#include "ingame/sound/StageSound.h"
 
 namespace ProjectName::InGame {
 
 using namespace Messages;
+
+namespace {
+
+constexpr const char* kGlowProperty = "_EmissiveColor";
+
+Engine::Color ReadGlow(Engine::Renderer* mesh) {
+    return mesh ? mesh->GetMaterial().GetColor(kGlowProperty) : Engine::Color(0.0f); // copies the material
+}
+
+void WriteGlow(Engine::Renderer* mesh, const Engine::Color& colour) {
+    if (mesh)
+        mesh->GetMaterial().SetColor(kGlowProperty, colour);
+}
+
+} // namespace
 
 void BombVM::Init(std::shared_ptr<BombModel> model) {
     Init(std::move(model), ParameterService::I().GetParam("bomb_scale"),
@@ -19,11 +38,39 @@ void BombVM::Init(std::shared_ptr<BombModel> model) {
 
 void BombVM::Init(std::shared_ptr<BombModel> model, float bombScale, float collisionScale) {
     VM::Init(std::move(model));
-    if (_meshRoot)
+    _defaultBombEmissiveColor = ReadGlow(_bombMesh);
+    _defaultSkullEmissiveColor = ReadGlow(_skullMesh);
+    if (_meshRoot) {
         _meshRoot->GetTransform().SetLocalScale(glm::vec3(bombScale));
+        _defaultMeshScale = _meshRoot->GetTransform().LocalScale();
+    }
     if (_bombCollider)
         _bombCollider->SetRadius(collisionScale * 0.5f);
     UpdateSegment();
+    PlayBreathAnim();
+}
+
+void BombVM::PlayBreathAnim() {
+    _breathTween.Kill();
+    if (!_meshRoot)
+        return;
+    _breathTween =
+        Engine::Tweens::Value(0.0f, 1.0f, _breathInterval,
+                              [this](float v) {
+                                  _meshRoot->GetTransform().SetLocalScale(
+                                      _defaultMeshScale * (1.0f - (1.0f - v) * (_breathScale - 1.0f)));
+                                  SetGlow(_breathBombEmissiveColor, _breathSkullEmissiveColor, v);
+                              })
+            .SetEase(_breathEase)
+            .SetLoops(-1, Engine::LoopType::Yoyo)
+            .SetLink(&GetGameObject())
+            .Play();
+}
+
+void BombVM::SetGlow(const Engine::Color& bomb, const Engine::Color& skull, float v) {
+    const float t = glm::clamp(v, 0.0f, 1.0f);
+    WriteGlow(_bombMesh, glm::mix(_defaultBombEmissiveColor, bomb, t));
+    WriteGlow(_skullMesh, glm::mix(_defaultSkullEmissiveColor, skull, t));
 }
 
 void BombVM::SetEvent() {
@@ -63,17 +110,39 @@ BombVM::HitAnswer BombVM::ShouldHit(const glm::vec3& from, const glm::vec3& to, 
 void BombVM::Explode() {
     _sliding = false;
     _prop->Explode();
-    if (_meshRoot)
+    _breathTween.Kill();
+    _explodeSequence.Kill();
+    if (!_meshRoot)
+        return;
+    auto seq = Engine::Tweens::MakeSequence();
+    seq.Append(Engine::Tweens::Value(0.0f, 1.0f, _explosionDuration, [this](float v) {
+        if (_bombScaleAnim)
+            _meshRoot->GetTransform().SetLocalScale(_defaultMeshScale * _bombScaleAnim(v));
+        SetGlow(_explodeBombEmisiveColor, _explodeSkullEmisiveColor, v);
+    }));
+    seq.InsertCallback(_explodeParticleDelay, [this] {
         _meshRoot->SetActive(false);
+        if (_explosionEffect)
+            _explosionEffect->Play();
+        StageSound::I().Play(_explosionSoundIndex);
+    });
+    seq.SetLink(&GetGameObject());
+    seq.Play();
+    _explodeSequence = seq;
 }
 
 void BombVM::FixExplode() {
     if (!_prop->IsExploded)
         return;
+    _explodeSequence.Kill();
     if (_meshRoot) {
+        // Back to the set-up scale (the bomb_scale one), which the breath runs around.
+        _meshRoot->GetTransform().SetLocalScale(_defaultMeshScale);
         _meshRoot->SetActive(true);
     }
+    SetGlow(_defaultBombEmissiveColor, _defaultSkullEmissiveColor, 0.0f);
     _sliding = _prop->Slides();
+    PlayBreathAnim();
     _prop->FixExplode();
 }
 

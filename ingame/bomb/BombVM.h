@@ -1,13 +1,20 @@
 #pragma once
 
+#include <functional>
+
 #include <glm/glm.hpp>
 
 #include "app/mvvm/VM.h"
+#include "engine/render/Color.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/Tween.h"
 #include "ingame/bomb/BombModel.h"
 
 namespace Engine {
 class BoxCollider;
 class GameObject;
+class ParticleSystem;
+class Renderer;
 class SphereCollider;
 } // namespace Engine
 
@@ -41,15 +48,38 @@ public:
     Engine::GameObject* _meshRoot = nullptr;
     Engine::GameObject* _railRoot = nullptr;
     Engine::GameObject* _moveSegment = nullptr;
+    Engine::ParticleSystem* _explosionEffect = nullptr;
+    Engine::Renderer* _bombMesh = nullptr;
+    Engine::Renderer* _skullMesh = nullptr;
     Engine::SphereCollider* _bombCollider = nullptr;
     Engine::BoxCollider* _boxCollider = nullptr;
+    float _breathScale = 1.1f;
+    float _breathInterval = 0.2f;
+    Engine::Ease _breathEase = Engine::Ease::OutQuad;
+    Engine::Color _breathBombEmissiveColor{1.0f, 1.0f, 1.0f, 1.0f};
+    Engine::Color _breathSkullEmissiveColor{1.0f, 1.0f, 1.0f, 1.0f};
+    // The mesh's scale over the explosion (0..1), as a factor of its set-up scale; none leaves it alone.
+    std::function<float(float)> _bombScaleAnim;
+    float _explosionDuration = 1.0f;
+    float _explodeParticleDelay = 0.2f;
+    Engine::Color _explodeBombEmisiveColor{1.0f, 0.0f, 0.0f, 1.0f};
+    Engine::Color _explodeSkullEmisiveColor{1.0f, 0.92156863f, 0.015686275f, 1.0f};
+    int _explosionSoundIndex = 0;
 
 protected:
     void Update() override;
 
 private:
     void UpdateSegment();
+    void PlayBreathAnim();
+    void SetGlow(const Engine::Color& bomb, const Engine::Color& skull, float v);
+
     bool _sliding = false;
+    glm::vec3 _defaultMeshScale{1.0f};
+    Engine::Color _defaultBombEmissiveColor{0.0f};
+    Engine::Color _defaultSkullEmissiveColor{0.0f};
+    Engine::Tween _breathTween;
+    Engine::Sequence _explodeSequence;
 };
 
 } // namespace ProjectName::InGame

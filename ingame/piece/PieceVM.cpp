@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <random>
 
 #include "app/vibration/KelVibrateManager.h"
 #include "engine/async/TaskScheduler.h"
@@ -11,9 +12,13 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/TrailRenderer.h"
 #include "engine/rx/MessageBroker.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
+#include "ingame/board/CountText.h"
 #include "ingame/bomb/BombVM.h"
 #include "ingame/flight/FlightPlanner.h"
 #include "ingame/messages/Messages.h"
@@ -25,6 +30,21 @@ namespace ProjectName::InGame {
 
 using namespace Messages;
 
+namespace {
+
+// The struck ball's fade to its dead colour.
+constexpr float kDeadColorDuration = 0.5f;
+constexpr float kLockScale = 1.1f;
+constexpr float kLockDuration = 0.5f;
+constexpr float kMaxSpinTimeScale = 20.0f;
+
+void PlayEffect(Engine::ParticleSystem* effect) {
+    if (effect)
+        effect->Play();
+}
+
+} // namespace
+
 void PieceVM::Init(std::shared_ptr<PieceModel> model) {
     Init(std::move(model), FlightSettings::FromParameters());
 }
@@ -33,26 +53,30 @@ void PieceVM::Init(std::shared_ptr<PieceModel> model, const FlightSettings& sett
     _settings = settings;
     _defaultPosition = GetTransform().Position();
     _defaultRotation = GetRotation();
+    if (_ballMesh)
+        _defaultColor =
+            _ballMesh->GetMaterial().GetColor(_colorProperty); // the renderer's own copy from here on
+    if (_rotateRoot)
+        _defaultRotateRootRotation = _rotateRoot->GetTransform().LocalRotation();
+    if (_unlockCountText)
+        _defaultUnlockTextScale = _unlockCountText->GetTransform().LocalScale();
     if (_lockMeshRoot)
         _lockMeshRoot->GetTransform().SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     VM::Init(std::move(model));
 }
 
 void PieceVM::Bind() {
+    // The current values are shown as they are; only later changes animate.
+    ShowUnlockCount(_prop->UnlockCount.Value(), false);
+    _prop->UnlockCount.Skip(1).Subscribe([this](int count) { ShowUnlockCount(count, true); }).AddTo(this);
     if (_prop->IsLocked.Value())
-        Lock();
-    _prop->IsLocked
+        Lock(false);
+    _prop->IsLocked.Skip(1)
         .Subscribe([this](bool locked) {
             if (locked)
-                Lock();
+                Lock(true);
             else
                 Unlock();
-        })
-        .AddTo(this);
-    _prop->UnlockCount
-        .Subscribe([this](int count) {
-            for (size_t i = 0; i < _unlockCountPips.size(); ++i)
-                _unlockCountPips[i]->SetActive(static_cast<int>(i) < count);
         })
         .AddTo(this);
     _prop->ShowPointer.Subscribe([this](bool show) { SetPointerVisibility(show); }).AddTo(this);
@@ -132,6 +156,7 @@ bool PieceVM::PlanMove(FlightPlan& plan, double clock) {
     _prop->SetPosition(GetTransform().Position());
     _prop->SetRotation(_ballRoot ? _ballRoot->GetTransform().Forward() : GetTransform().Forward());
     _prop->SetIsMoving(true);
+    StartSpin();
     plan = FlightPlanner::Plan(GetGameObject(), *_prop, _ballScale, clock);
     return true;
 }
@@ -199,18 +224,38 @@ void PieceVM::Bound(const FlightSegment& segment) {
         rope->OnBound(segment.Direction);
         rope->RemoveMoveQueCount();
     }
+    PlayEffect(_boundEffect);
     if (glm::length(segment.NewDirection) > 1e-5f)
         SetRotation(Engine::LookRotation(segment.NewDirection));
+    const float base = _prop->MoveSpeeds[0];
+    if (_rotateTween.IsActive() && base > 0.0f)
+        _rotateTween.SetTimeScale(
+            std::clamp(_rotateTween.TimeScale() * segment.Speed / base, 0.0f, kMaxSpinTimeScale));
 }
 
 void PieceVM::Strike(const FlightPlan& plan) {
     _prop->SetIsHit(true);
-    if (plan.End != FlightEnd::StepLimit && _rigidbody) {
+    _rotateTween.Kill();
+    const bool knocked = plan.End != FlightEnd::StepLimit;
+    if (knocked)
+        PlayEffect(_hitEffect);
+    if (knocked && _rigidbody) {
         _rigidbody->SetIsKinematic(false);
         _rigidbody->AddForce(glm::vec3(0.0f, 1.0f, 0.0f) * _hitUpForce + plan.PushDirection * _hitForce,
                              Engine::ForceMode::Impulse);
+        if (_hitRandomRotation != glm::vec3(0.0f)) {
+            glm::vec3 spin{0.0f};
+            for (int axis = 0; axis < 3; ++axis) {
+                const float bound = std::abs(_hitRandomRotation[axis]);
+                spin[axis] = std::uniform_real_distribution<float>(-bound, bound)(_random);
+            }
+            _rigidbody->AddTorque(spin, Engine::ForceMode::Impulse);
+        }
     }
+    if (knocked)
+        FadeColor(_deadColor, kDeadColorDuration);
     _prop->SetIsMoving(false);
+    SetTrailEmitting(false);
     if (plan.End == FlightEnd::BombStrike)
         if (auto* bomb = plan.Bomb.Get())
             bomb->Explode();
@@ -241,16 +286,27 @@ void PieceVM::Fix(bool playSound, bool immediately) {
     _returnTween.Kill();
     _prop->ResetBoundCount();
     _prop->SetIsMoving(false);
+    SetTrailEmitting(false);
+    if (_trail) {
+        _trail->SetEnabled(false);
+        _trail->Clear();
+    }
     if (_rigidbody)
         _rigidbody->SetIsKinematic(true);
     _prop->SetPosition(_defaultPosition);
     _prop->SetRotation(_ballRoot ? _ballRoot->GetTransform().Forward() : GetTransform().Forward());
     _prop->SetIsHit(false);
+    _colorTween.Kill();
+    _rotateTween.Kill();
     if (playSound && _settings.PlayRevertSe)
         StageSound::I().Play(_revertSoundIndex, 1.0f);
 
     auto arrive = [this] {
         _prop->IsReturning = false;
+        if (_trail) {
+            _trail->SetEnabled(true);
+            _trail->Emitting = true;
+        }
         Engine::Rx::MessageBroker::Default().Publish(EnableInput{});
     };
     const float distance = glm::length(GetTransform().Position() - _defaultPosition);
@@ -258,6 +314,9 @@ void PieceVM::Fix(bool playSound, bool immediately) {
     if (immediately || !(time > 0.0f)) {
         GetTransform().SetPosition(_defaultPosition);
         SetRotation(_defaultRotation);
+        if (_rotateRoot)
+            _rotateRoot->GetTransform().SetLocalRotation(_defaultRotateRootRotation);
+        SetColor(_defaultColor);
         arrive();
         return;
     }
@@ -267,6 +326,17 @@ void PieceVM::Fix(bool playSound, bool immediately) {
     seq.Append(Engine::Tweens::Move(GetTransform(), _defaultPosition, time));
     if (_ballRoot)
         seq.Join(Engine::Tweens::Rotate(_ballRoot->GetTransform(), _defaultRotation, time));
+    if (_rotateRoot) {
+        auto& spin = _rotateRoot->GetTransform();
+        seq.Join(Engine::Tweens::ToRotation([&spin] { return spin.LocalRotation(); },
+                                            [&spin](glm::quat q) { spin.SetLocalRotation(q); },
+                                            _defaultRotateRootRotation, time)
+                     .SetLink(_rotateRoot));
+    }
+    if (_ballMesh)
+        seq.Join(Engine::Tweens::To<Engine::Color>([this] { return CurrentColor(); },
+                                                   [this](Engine::Color c) { SetColor(c); }, _defaultColor,
+                                                   time));
     seq.AppendCallback(arrive);
     seq.SetLink(&GetGameObject());
     seq.Play();
@@ -280,8 +350,18 @@ Engine::Task<void> PieceVM::DestroyWithHammer() {
     broker.Publish(DisableInput{});
     broker.Publish(OnBoosterEffectStart(BoosterType::Hammer));
     _prop->SetIsRawSolved(true);
-    if (_ballRoot)
-        _ballRoot->SetActive(false);
+    if (_ballRoot) {
+        // The burst runs alongside the wait below; the ball's timing does not hang on it.
+        auto* body = _ballRoot;
+        Engine::Tweens::Scale(body->GetTransform(), _explodeBallScale, _explodeBallDuration)
+            .SetEase(_explodeBallEase)
+            .SetLink(&GetGameObject())
+            .OnComplete([body, effect = _destroyEffect] {
+                body->SetActive(false);
+                PlayEffect(effect);
+            })
+            .Play();
+    }
     GetGameObject().SetLayer(Engine::Layers::IgnoreRaycast);
     auto token = GetDestroyToken();
     try {
@@ -310,14 +390,82 @@ void PieceVM::SetPointerVisibility(bool visible) {
         _pointer->SetActive(visible);
 }
 
-void PieceVM::Lock() {
-    if (_lockMeshRoot)
-        _lockMeshRoot->SetActive(true);
+void PieceVM::Lock(bool effect) {
+    ShowUnlockCount(_prop->UnlockCount.Value(), false);
+    if (!_lockMeshRoot)
+        return;
+    _lockTween.Kill();
+    _lockMeshRoot->SetActive(true);
+    auto& lock = _lockMeshRoot->GetTransform();
+    if (!effect) {
+        lock.SetLocalScale(glm::vec3(kLockScale));
+        return;
+    }
+    _lockTween = Engine::Tweens::Scale(lock, kLockScale, kLockDuration).SetLink(&GetGameObject()).Play();
 }
 
 void PieceVM::Unlock() {
-    if (_lockMeshRoot)
-        _lockMeshRoot->SetActive(false);
+    if (!_lockMeshRoot)
+        return;
+    _lockTween.Kill();
+    auto* lock = _lockMeshRoot;
+    _lockTween = Engine::Tweens::Scale(lock->GetTransform(), 0.0f, _unlockDuration)
+                     .SetEase(_unlockEase)
+                     .SetLink(&GetGameObject())
+                     .OnComplete([lock] { lock->SetActive(false); })
+                     .Play();
+}
+
+void PieceVM::ShowUnlockCount(int count, bool pop) {
+    if (!_unlockCountText)
+        return;
+    _unlockCountText->SetNumber(count);
+    if (!pop)
+        return;
+    _unlockTextTween.Kill();
+    auto& text = _unlockCountText->GetTransform();
+    text.SetLocalScale(_defaultUnlockTextScale * _unlockTextEffectScale);
+    _unlockTextTween = Engine::Tweens::Scale(text, _defaultUnlockTextScale, _unlockTextEffectDuration)
+                           .SetLink(&GetGameObject())
+                           .Play();
+}
+
+void PieceVM::StartSpin() {
+    SetTrailEmitting(true);
+    if (!_rotateRoot || !(_rotateSpeed > 0.0f))
+        return;
+    _rotateTween.Kill();
+    _rotateTween = Engine::Tweens::LocalRotate(_rotateRoot->GetTransform(), glm::vec3(360.0f, 0.0f, 0.0f),
+                                               1.0f / _rotateSpeed, Engine::RotateMode::AddLocal)
+                       .SetEase(Engine::Ease::Linear)
+                       .SetLoops(-1, Engine::LoopType::Incremental)
+                       .SetLink(&GetGameObject())
+                       .Play();
+}
+
+void PieceVM::FadeColor(const Engine::Color& to, float duration) {
+    _colorTween.Kill();
+    if (!_ballMesh)
+        return;
+    SetColor(_defaultColor);
+    _colorTween = Engine::Tweens::To<Engine::Color>([this] { return CurrentColor(); },
+                                                    [this](Engine::Color c) { SetColor(c); }, to, duration)
+                      .SetLink(&GetGameObject())
+                      .Play();
+}
+
+void PieceVM::SetTrailEmitting(bool emitting) {
+    if (_trail)
+        _trail->Emitting = emitting;
+}
+
+Engine::Color PieceVM::CurrentColor() const {
+    return _ballMesh ? _ballMesh->DrawMaterial().GetColor(_colorProperty) : _defaultColor;
+}
+
+void PieceVM::SetColor(const Engine::Color& colour) {
+    if (_ballMesh)
+        _ballMesh->GetMaterial().SetColor(_colorProperty, colour);
 }
 
 } // namespace ProjectName::InGame

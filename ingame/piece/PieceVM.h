@@ -1,5 +1,7 @@
 #pragma once
 
+#include <random>
+#include <string>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -7,6 +9,8 @@
 
 #include "app/mvvm/VM.h"
 #include "engine/async/Task.h"
+#include "engine/render/Color.h"
+#include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
 #include "ingame/flight/FlightPlan.h"
 #include "ingame/flight/FlightSettings.h"
@@ -14,12 +18,16 @@
 
 namespace Engine {
 class GameObject;
+class ParticleSystem;
+class Renderer;
 class Rigidbody;
+class TrailRenderer;
 } // namespace Engine
 
 namespace ProjectName::InGame {
 
 class ClickDetector;
+class CountText;
 
 // A ball on the board: tap routing, lock display, input switches, the flight (planned by FlightPlanner and
 // played as one tween sequence), the per-frame solve test, the return to the cell and the hammer.
@@ -58,16 +66,32 @@ public:
 
     // Template references and settings.
     Engine::GameObject* _ballRoot = nullptr;
+    Engine::GameObject* _rotateRoot = nullptr;
+    Engine::Renderer* _ballMesh = nullptr;
+    Engine::ParticleSystem* _boundEffect = nullptr;
+    Engine::ParticleSystem* _hitEffect = nullptr;
+    Engine::ParticleSystem* _destroyEffect = nullptr;
+    Engine::TrailRenderer* _trail = nullptr;
     Engine::GameObject* _lockMeshRoot = nullptr;
-    // The lock counter: one pip per move still to wait (up to the number of pips).
-    std::vector<Engine::GameObject*> _unlockCountPips;
+    CountText* _unlockCountText = nullptr; // moves still to wait, popped on each change
     Engine::GameObject* _pointer = nullptr;
     Engine::Rigidbody* _rigidbody = nullptr;
     ClickDetector* _clickDetector = nullptr;
+    float _rotateSpeed = 1.0f;
     float _ballScale = 0.375f;
     float _hitForce = 1.5f;
     float _hitUpForce = 7.0f;
+    glm::vec3 _hitRandomRotation{0.0f};
+    std::string _colorProperty = "_DiffuseColor";
+    Engine::Color _deadColor{0.0f, 0.0f, 0.0f, 1.0f};
+    float _unlockTextEffectDuration = 0.25f;
+    float _unlockTextEffectScale = 0.75f;
+    float _unlockDuration = 0.5f;
+    Engine::Ease _unlockEase = Engine::Ease::InBack;
     float _completeDelayTime = 1.0f;
+    float _explodeBallScale = 1.3f;
+    float _explodeBallDuration = 0.1f;
+    Engine::Ease _explodeBallEase = Engine::Ease::OutQuad;
     int _revertSoundIndex = 0;
 
 protected:
@@ -75,14 +99,28 @@ protected:
 
 private:
     void PlayPlan(const FlightPlan& plan);
-    void Lock();
+    void Lock(bool effect);
     void Unlock();
+    void ShowUnlockCount(int count, bool pop);
+    void StartSpin();
+    void FadeColor(const Engine::Color& to, float duration);
+    void SetTrailEmitting(bool emitting);
+    Engine::Color CurrentColor() const;
+    void SetColor(const Engine::Color& colour);
 
     FlightSettings _settings;
     glm::vec3 _defaultPosition{0.0f};
     glm::quat _defaultRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    Engine::Color _defaultColor{1.0f};
+    glm::quat _defaultRotateRootRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 _defaultUnlockTextScale{1.0f};
     Engine::Sequence _moveSequence;
     Engine::Tween _returnTween;
+    Engine::Tween _rotateTween;
+    Engine::Tween _colorTween;
+    Engine::Tween _lockTween;
+    Engine::Tween _unlockTextTween;
+    std::minstd_rand _random{std::random_device{}()};
 };
 
 } // namespace ProjectName::InGame

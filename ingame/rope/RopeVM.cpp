@@ -5,11 +5,15 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/CurvedLineRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/rx/MessageBroker.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
+#include "ingame/board/CountText.h"
 #include "ingame/messages/Messages.h"
 #include "ingame/piece/ClickDetector.h"
+#include "ingame/sound/StageSound.h"
 
 namespace ProjectName::InGame {
 
@@ -23,6 +27,18 @@ void RopeVM::Init(std::shared_ptr<RopeModel> model) {
         _rotateGuide->SetActive(canRotate);
     if (_rotateRoot)
         _rotateRoot->GetTransform().SetLocalRotation(model->Rotation);
+    if (_curvedLine) {
+        _curvedLine->CreateMesh();
+        _curvedLine->Redraw();
+    }
+    if (_cutRopeLeft) {
+        _cutLeftRotation = _cutRopeLeft->GetTransform().LocalRotation();
+        _cutRopeLeft->SetActive(false);
+    }
+    if (_cutRopeRight) {
+        _cutRightRotation = _cutRopeRight->GetTransform().LocalRotation();
+        _cutRopeRight->SetActive(false);
+    }
     VM::Init(std::move(model));
     UpdateSegment();
     if (_cutCountGuide)
@@ -50,8 +66,8 @@ void RopeVM::Bind() {
         .Subscribe([this](int count) {
             if (_cutCountGuide && count <= 0)
                 _cutCountGuide->SetActive(false);
-            for (size_t i = 0; i < _cutCountPips.size(); ++i)
-                _cutCountPips[i]->SetActive(static_cast<int>(i) < count);
+            if (_cutCountText)
+                _cutCountText->SetNumber(count);
         })
         .AddTo(this);
 }
@@ -136,23 +152,38 @@ RopeVM::HitAnswer RopeVM::ShouldHit(const glm::vec3& from, const glm::vec3& to, 
     return answer;
 }
 
-void RopeVM::OnPreBound(const glm::vec3& /*direction*/, float duration) {
+void RopeVM::OnPreBound(const glm::vec3& direction, float duration) {
     FinishPendingBounce();
     _cutDecrementPending = true;
+    // The counter's timing stays on its own timer; the swing is drawing only.
     _bounceTween = Engine::Tweens::DelayedCall(duration, [this] { FinishPendingBounce(); });
     _bounceTween.SetLink(&GetGameObject());
+    // The swing side follows the rope's own normal, which turns with the rope.
+    Swing(_preBounceAnim, glm::dot(direction, _prop->Normal()) > 0.0f, duration);
 }
 
 void RopeVM::OnBound(const glm::vec3& direction) {
     FinishPendingBounce();
-    // The swing side follows the rope's own normal, which turns with the rope.
-    const bool front = glm::dot(direction, _prop->Normal()) > 0.0f;
-    if (_rope) {
-        auto& apex = _rope->GetTransform();
-        const glm::vec3 rest = apex.LocalPosition();
-        apex.SetLocalPosition(rest + glm::vec3(0.0f, 0.0f, front ? 0.1f : -0.1f));
-        _bounceTween = Engine::Tweens::LocalMove(apex, glm::vec3(rest.x, rest.y, 0.0f), 0.3f);
-    }
+    Swing(_bounceAnim, glm::dot(direction, _prop->Normal()) > 0.0f, _bounceAnimDuration);
+}
+
+void RopeVM::Swing(const std::function<float(float)>& curve, bool front, float duration) {
+    _swingTween.Kill();
+    if (!_ropeApex || !curve)
+        return;
+    const float sign = front ? 1.0f : -1.0f;
+    SetApex(sign * curve(0.0f) * _bounceAnimScale);
+    _swingTween = Engine::Tweens::Value(0.0f, 1.0f, duration, [this, curve, sign](float t) {
+                      SetApex(sign * curve(t) * _bounceAnimScale);
+                  }).SetLink(&GetGameObject());
+}
+
+void RopeVM::SetApex(float offset) {
+    if (!_ropeApex)
+        return;
+    _ropeApex->GetTransform().SetLocalPosition({0.0f, 0.0f, offset});
+    if (_curvedLine)
+        _curvedLine->Redraw();
 }
 
 void RopeVM::FinishPendingBounce() {
@@ -168,11 +199,52 @@ void RopeVM::OnCut() {
         _cutCountGuide->SetActive(false);
     if (_rope)
         _rope->SetActive(false);
+    if (_cutEffect)
+        _cutEffect->Play();
+    StageSound::I().Play(_cutSoundIndex);
+    if (!_cutRopeLeft || !_cutRopeRight)
+        return;
+    // The halves fall to the side the middle point was pushed to.
+    auto& centre = _rotateRoot ? _rotateRoot->GetTransform() : GetTransform();
+    glm::vec3 a = _ropeApex ? _ropeApex->GetTransform().Position() - centre.Position() : glm::vec3(0.0f);
+    a = glm::length(a) < 1e-5f ? glm::vec3(0.0f) : glm::normalize(a);
+    const bool front = glm::dot(a, centre.Forward()) > 0.0f;
+    const float b = front ? 0.0f : 90.0f;
+    auto& left = _cutRopeLeft->GetTransform();
+    auto& right = _cutRopeRight->GetTransform();
+    const glm::vec3 l = left.LocalEulerAngles();
+    const glm::vec3 r = right.LocalEulerAngles();
+    left.SetLocalEulerAngles({0.0f, 0.0f, l.z + b});
+    right.SetLocalEulerAngles({0.0f, 0.0f, r.z - b});
+    _cutRopeLeft->SetActive(true);
+    _cutRopeRight->SetActive(true);
+    const float turn = front ? -_cutRotation : _cutRotation;
+    _cutSequence.Kill();
+    auto seq = Engine::Tweens::MakeSequence();
+    seq.Append(
+        Engine::Tweens::LocalRotate(left, {0.0f, 0.0f, turn}, _cutDuration, Engine::RotateMode::AddLocal)
+            .SetEase(_cutEase));
+    seq.Join(
+        Engine::Tweens::LocalRotate(right, {0.0f, 0.0f, -turn}, _cutDuration, Engine::RotateMode::AddLocal)
+            .SetEase(_cutEase));
+    seq.SetLink(&GetGameObject());
+    seq.Play();
+    _cutSequence = seq;
 }
 
 void RopeVM::FixCutRope() {
     if (!_prop->NeedsCutFix())
         return;
+    _cutSequence.Kill(true);
+    // Back to their set-up turn, so a second cut falls like the first.
+    if (_cutRopeLeft) {
+        _cutRopeLeft->GetTransform().SetLocalRotation(_cutLeftRotation);
+        _cutRopeLeft->SetActive(false);
+    }
+    if (_cutRopeRight) {
+        _cutRopeRight->GetTransform().SetLocalRotation(_cutRightRotation);
+        _cutRopeRight->SetActive(false);
+    }
     if (_rope)
         _rope->SetActive(true);
     _prop->FixCutCount();

@@ -1,21 +1,26 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include <glm/glm.hpp>
 
 #include "app/mvvm/VM.h"
+#include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
 #include "ingame/rope/RopeModel.h"
 
 namespace Engine {
 class BoxCollider;
+class CurvedLineRenderer;
 class GameObject;
+class ParticleSystem;
 } // namespace Engine
 
 namespace ProjectName::InGame {
 
 class ClickDetector;
+class CountText;
 
 // A rope on the board. The template (RopeTemplates) sets the references; drawing parts may be absent on a
 // headless board, colliders never are.
@@ -49,10 +54,14 @@ public:
     // Template references.
     Engine::GameObject* _moveRoot = nullptr;
     Engine::GameObject* _rotateRoot = nullptr;
-    Engine::GameObject* _rope = nullptr; // the drawing, hidden when cut
+    Engine::GameObject* _rope = nullptr;     // the drawing, hidden when cut
+    Engine::GameObject* _ropeApex = nullptr; // the middle point the swing moves (along local z)
+    Engine::CurvedLineRenderer* _curvedLine = nullptr;
+    Engine::ParticleSystem* _cutEffect = nullptr;
+    Engine::GameObject* _cutRopeLeft = nullptr;
+    Engine::GameObject* _cutRopeRight = nullptr;
     Engine::GameObject* _cutCountGuide = nullptr;
-    // The cut counter: one pip per bounce left (up to the number of pips).
-    std::vector<Engine::GameObject*> _cutCountPips;
+    CountText* _cutCountText = nullptr; // bounces left, on the counter plate
     Engine::GameObject* _rotateGuide = nullptr;
     Engine::GameObject* _railRoot = nullptr;
     Engine::GameObject* _moveSegment = nullptr;
@@ -64,6 +73,15 @@ public:
     bool _useDiagonalHitDetection = false;
     glm::vec3 _hitBoxSize{1.0f, 0.1f, 0.0f}; // the rope's own hit box: its length along local x
     float _rotationDuration = 0.5f;
+    // The middle point's offset while the ball approaches and after the contact (time 0..1).
+    std::function<float(float)> _preBounceAnim;
+    std::function<float(float)> _bounceAnim;
+    float _bounceAnimDuration = 1.0f;
+    float _bounceAnimScale = 1.0f;
+    float _cutRotation = 810.0f;
+    float _cutDuration = 0.5f;
+    Engine::Ease _cutEase = Engine::Ease::OutQuad;
+    int _cutSoundIndex = 13;
 
 protected:
     void Update() override;
@@ -72,10 +90,16 @@ private:
     void UpdateSegment();
     void OnCut();
     void FinishPendingBounce();
+    void Swing(const std::function<float(float)>& curve, bool front, float duration);
+    void SetApex(float offset);
     // The hit colliders face the rope's facing, or the ball's path for diagonal ropes.
     glm::quat HitRotation(const glm::vec3& from, const glm::vec3& to) const;
 
     Engine::Tween _bounceTween;
+    Engine::Tween _swingTween;
+    Engine::Sequence _cutSequence;
+    glm::quat _cutLeftRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::quat _cutRightRotation{1.0f, 0.0f, 0.0f, 0.0f};
     Engine::Tween _rotateTween;
     bool _cutDecrementPending = false;
 };

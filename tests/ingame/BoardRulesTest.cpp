@@ -188,10 +188,10 @@ TEST_F(BoardRulesTest, BounceSwingSideFollowsTheTurnedNormal) {
     auto* rope = board->Ropes()[0];
     ASSERT_TRUE(HeadlessBoard::TurnRope(*board, 0)); // normal +z becomes +x
     rope->OnBound({1.0f, 0.0f, 0.0f});               // a ball travelling along the new normal
-    EXPECT_GT(rope->_rope->GetTransform().LocalPosition().z, 0.0f);
+    EXPECT_GT(rope->_ropeApex->GetTransform().LocalPosition().z, 0.0f);
     _harness.RunSeconds(0.5);
     rope->OnBound({-1.0f, 0.0f, 0.0f});
-    EXPECT_LT(rope->_rope->GetTransform().LocalPosition().z, 0.0f);
+    EXPECT_LT(rope->_ropeApex->GetTransform().LocalPosition().z, 0.0f);
 }
 
 } // namespace
