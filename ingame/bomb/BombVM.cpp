@@ -10,6 +10,7 @@
 #include "engine/rx/MessageBroker.h"
 #include "engine/tween/Tweens.h"
 #include "ingame/messages/Messages.h"
+#include "ingame/rail/RailLayout.h"
 #include "ingame/sound/StageSound.h"
 
 namespace ProjectName::InGame {
@@ -147,19 +148,7 @@ void BombVM::FixExplode() {
 }
 
 void BombVM::UpdateSegment() {
-    const glm::vec3 axis = glm::abs(_prop->RailAxis());
-    const float length = static_cast<float>(_prop->MoveLength);
-    const glm::vec3 center = _prop->RailAxis() * length * 0.5f;
-    if (_railRoot)
-        _railRoot->SetActive(_prop->MoveLength != 0);
-    if (_moveSegment) {
-        _moveSegment->GetTransform().SetLocalPosition(center);
-        _moveSegment->GetTransform().SetLocalScale({0.08f + axis.x * length, 0.02f, 0.08f + axis.z * length});
-    }
-    if (_boxCollider) {
-        _boxCollider->SetCenter(center);
-        _boxCollider->SetSize({axis.x * length + 1.0f, axis.y * length + 0.1f, axis.z * length + 1.0f});
-    }
+    LayoutRail(*_prop, _railRoot, _moveSegment, _boxCollider);
 }
 
 } // namespace ProjectName::InGame

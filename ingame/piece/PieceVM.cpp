@@ -259,7 +259,7 @@ void PieceVM::Strike(const FlightPlan& plan) {
     if (plan.End == FlightEnd::BombStrike)
         if (auto* bomb = plan.Bomb.Get())
             bomb->Explode();
-    if (plan.End != FlightEnd::StepLimit) {
+    if (knocked) {
         StageSound::I().Play(_settings.HitSoundIndex);
         if (_settings.SubHitSoundIndex > 0)
             StageSound::I().Play(_settings.SubHitSoundIndex);

@@ -13,6 +13,7 @@
 #include "ingame/board/CountText.h"
 #include "ingame/messages/Messages.h"
 #include "ingame/piece/ClickDetector.h"
+#include "ingame/rail/RailLayout.h"
 #include "ingame/sound/StageSound.h"
 
 namespace ProjectName::InGame {
@@ -253,23 +254,12 @@ void RopeVM::FixCutRope() {
 }
 
 void RopeVM::UpdateSegment() {
+    LayoutRail(*_prop, _railRoot, _moveSegment, _boxCollider);
     const glm::vec3 axis = _prop->RailAxis();
     const glm::vec3 across = _prop->RailRotation * glm::vec3(1.0f, 0.0f, 0.0f);
     const float length = static_cast<float>(_prop->MoveLength);
     const glm::vec3 center = axis * length * 0.5f;
     const glm::vec3 absAxis = glm::abs(axis);
-    if (_railRoot)
-        _railRoot->SetActive(_prop->MoveLength != 0);
-    if (_moveSegment) {
-        auto& seg = _moveSegment->GetTransform();
-        seg.SetLocalPosition(center);
-        seg.SetLocalScale({0.08f + absAxis.x * length, 0.02f, 0.08f + absAxis.z * length});
-    }
-    if (_boxCollider) {
-        _boxCollider->SetCenter(center);
-        _boxCollider->SetSize(
-            {absAxis.x * length + 1.0f, absAxis.y * length + 0.1f, absAxis.z * length + 1.0f});
-    }
     if (_thinBoxCollider) {
         _thinBoxCollider->SetCenter(center);
         const glm::vec3 absAcross = glm::abs(across);
