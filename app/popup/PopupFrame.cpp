@@ -67,6 +67,11 @@ PopupFrame BuildPopupFrame(Engine::GameObject& root, const glm::vec2& panelSize)
     return frame;
 }
 
+Engine::Text* LabelOf(Engine::Button* button) {
+    auto* label = button->GetTransform().Find("Text");
+    return label ? label->GetGameObject().GetComponent<Engine::Text>() : nullptr;
+}
+
 Engine::Text* AddPopupText(Engine::Transform* panel, const std::string& name, float fontSize,
                            const glm::vec2& size, float y) {
     auto* text = Engine::UiFactory::CreateText(name, panel, "", fontSize, size, PopupStyle::Ink);

@@ -40,6 +40,9 @@ struct PopupStyle {
 // popup (hidden until "Show" plays), and a close button at the panel's top-right corner.
 PopupFrame BuildPopupFrame(Engine::GameObject& root, const glm::vec2& panelSize);
 
+// The label of a button made by the UI factory (its child "Text"), or null.
+Engine::Text* LabelOf(Engine::Button* button);
+
 // A centred text of the panel at a height (canvas units from the panel's centre).
 Engine::Text* AddPopupText(Engine::Transform* panel, const std::string& name, float fontSize,
                            const glm::vec2& size, float y);

@@ -14,11 +14,6 @@
 
 namespace {
 
-Engine::Text* LabelOf(Engine::Button* button) {
-    auto* label = button->GetTransform().Find("Text");
-    return label ? label->GetGameObject().GetComponent<Engine::Text>() : nullptr;
-}
-
 void BuildCommonPopup(Engine::GameObject& root) {
     PopupFrame frame = BuildPopupFrame(root, {540.0f, 460.0f});
     auto* panel = &frame.Panel->GetTransform();

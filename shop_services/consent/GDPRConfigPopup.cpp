@@ -39,11 +39,6 @@ public:
     }
 };
 
-Engine::Text* LabelOf(Engine::Button* button) {
-    auto* label = button->GetTransform().Find("Text");
-    return label ? label->GetGameObject().GetComponent<Engine::Text>() : nullptr;
-}
-
 void BuildPartnerLinkCell(Engine::GameObject& root) {
     auto* rect = root.AddComponent<Engine::RectTransform>();
     rect->SetSizeDelta({440.0f, 48.0f});
