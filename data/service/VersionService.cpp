@@ -55,7 +55,17 @@ void VersionService::RefreshAppVersion() {
 
 bool VersionService::IsForceUpdateAppVersion() const {
     const auto* info = _versionInfo();
-    return info && !KelUtil::IsUnlockTargetAppVer(info->MinVersionAndroid, KelAppVersion::GetAppVersion());
+    if (!info)
+        return false;
+    // The unlock rule locks on a malformed version; here that would send every player to a panel they
+    // cannot leave, so a minimum (or an installed version) that does not parse as major.minor.patch reads as
+    // no minimum.
+    int major = 0, minor = 0, patch = 0;
+    std::string app = KelAppVersion::GetAppVersion();
+    if (!KelUtil::ParseVer(info->MinVersionAndroid, major, minor, patch) ||
+        !KelUtil::ParseVer(app, major, minor, patch))
+        return false;
+    return !KelUtil::IsUnlockTargetAppVer(info->MinVersionAndroid, app);
 }
 
 std::string VersionService::ForceUpdateLink() const {

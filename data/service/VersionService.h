@@ -23,7 +23,8 @@ public:
     bool ShouldUpdateGameMaster() const;
     // Records a new app version (and lets the review prompt ask again).
     void RefreshAppVersion();
-    // The installed app is older than min_version_android.
+    // The installed app is older than min_version_android; a minimum that is not a plain major.minor.patch
+    // version ("", "null", "1.0.0 ") is no minimum.
     bool IsForceUpdateAppVersion() const;
     std::string ForceUpdateLink() const;
 

@@ -147,4 +147,32 @@ TEST_F(PlayerServiceTest, VersionQuestions) {
     }
 }
 
+TEST_F(PlayerServiceTest, AMinimumVersionThatDoesNotParseForcesNoUpdate) {
+    std::string error;
+    ASSERT_TRUE(DBModel::I().Version.CacheFromJson(nlohmann::json::parse(R"({
+        "version_info": [["id","min_version_android","force_update_link_android"], [], [1,"1.0.0","store://app"]],
+        "released_master": [["id","app_version","android_master_version"], [], [1,"1.0.0",3]]})"),
+                                                   error))
+        << error;
+    struct Case {
+        const char* Minimum;
+        const char* App;
+        bool Force;
+    };
+    const Case cases[] = {
+        {"1.0.1", "1.0.0", true},   {"1.0", "0.9.9", true},     // a missing patch reads as 0
+        {"1.0.0", "1.0.0", false},  {"1.0.0 ", "0.0.1", false}, // trailing blank
+        {" 1.0.0", "0.0.1", false}, {"1.0.0\n", "0.0.1", false}, {"v2.0.0", "1.0.0", false},
+        {"2.0.x", "1.0.0", false},  {"2..0", "1.0.0", false},    {"2.0.99999999999", "1.0.0", false},
+        {"-2.0.0", "1.0.0", false}, {"2.0.0", "dev", false}, // an installed version we cannot read is not
+                                                             // sent away either
+    };
+    auto& v = VersionService::I();
+    for (const auto& c : cases) {
+        DBModel::I().Version.VersionInfo.Values()[0]->MinVersionAndroid = c.Minimum;
+        SetAppVersion(c.App);
+        EXPECT_EQ(v.IsForceUpdateAppVersion(), c.Force) << "minimum \"" << c.Minimum << "\", app " << c.App;
+    }
+}
+
 } // namespace
