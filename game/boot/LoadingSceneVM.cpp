@@ -3,11 +3,11 @@
 #include "app/popup/PopupManager.h"
 #include "app/scene/SceneRouter.h"
 #include "app/ui/ErrorPanel.h"
-#include "app/ui/ErrorWord.h"
 #include "app/ui/GlobalUI.h"
 #include "data/model/DBModel.h"
 #include "data/service/PlayerService.h"
 #include "data/service/VersionService.h"
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "game/boot/KelGameManager.h"
 #include "game/boot/LoadingGaugeView.h"
@@ -36,7 +36,7 @@ bool AdSdkReady() {
     return AdService::I().IsMaxInitialized;
 }
 
-// Why the data layer could not come up, for the error panel: the open error first, else the load error.
+// Why the data layer could not come up, for the log: the open error first, else the load error.
 std::string DataFailureReason() {
     auto& db = DBModel::I();
     return !db.InitError().empty() ? db.InitError() : db.MasterLoadError();
@@ -111,17 +111,14 @@ Engine::Task<void> LoadingSceneVM::InitPurchase() {
 }
 
 void LoadingSceneVM::ShowMasterDataUpdatePopup(const std::string& reason) {
+    // The player reads only the panel's own words; why the data failed is for the log.
+    if (!reason.empty())
+        Engine::Log::Error("master data could not be loaded: " + reason);
     auto* ui = GlobalUI::I();
     auto* panel = ui ? ui->ErrorPanel() : nullptr;
     if (!panel)
         return;
-    auto quit = [] { Sdk::Services::Platform().Quit(); };
-    if (reason.empty()) {
-        panel->ShowMasterDataUpdate(quit);
-        return;
-    }
-    panel->ShowPanel(Shared::UI::ErrorWord::MasterDataUpdate::Title,
-                     Shared::UI::ErrorWord::MasterDataUpdate::Desc + "\n(" + reason + ")", quit);
+    panel->ShowMasterDataUpdate([] { Sdk::Services::Platform().Quit(); });
 }
 
 void LoadingSceneVM::ShowAppUpdatePopup() {

@@ -18,8 +18,8 @@ public:
     Engine::WeakRef<LoadingGaugeView> _gauge;
 
     Engine::Task<void> InitPurchase();
-    // The master-data error panel; its button quits. `reason` (why the data could not be loaded) is added
-    // under the panel's text when given.
+    // The master-data error panel; its button quits. `reason` (why the data could not be loaded) goes to
+    // the log.
     void ShowMasterDataUpdatePopup(const std::string& reason = {});
     // The forced-update panel; its button opens the store page.
     void ShowAppUpdatePopup();

@@ -44,7 +44,7 @@ void BootFixture::Shutdown() {
     SceneRouter::ResetForTests();
     _harness.reset();
     Sdk::Services::Reset();
-    Engine::Log::SetEnabled(true);
+    Engine::Log::Reset(); // logger on, and no sink left pointing into a finished test
 }
 
 void BootFixture::Launch(const std::function<void()>& prepare) {
