@@ -7,6 +7,6 @@
 // Plain forwarding to the engine's logger by level.
 class KelAdvancedDebugLog : public LogForward {
 public:
-    static void DBLog(std::string_view message) { Engine::Log::Info(message); }
-    static void AdLog(std::string_view message) { Engine::Log::Info(message); }
+    static void DBLog(std::string_view message) { Emit(Engine::LogLevel::Info, message); }
+    static void AdLog(std::string_view message) { Emit(Engine::LogLevel::Info, message); }
 };

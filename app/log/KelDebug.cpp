@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "engine/core/Log.h"
+#include "app/log/LogForward.h"
 
 std::string KelDebug::ColorText(std::string_view message, LogColor colour) {
     std::string name(EnumExt<LogColor>::Name(colour));
@@ -11,14 +11,17 @@ std::string KelDebug::ColorText(std::string_view message, LogColor colour) {
     return "<color=" + name + ">" + std::string(message) + "</color>";
 }
 
+// Off means nothing at all, errors included; the tag is not even built.
 void KelDebug::Log(std::string_view message) {
-    Engine::Log::Info(message);
+    LogForward::Emit(Engine::LogLevel::Info, message);
 }
 void KelDebug::Log(std::string_view message, LogColor colour) {
-    Engine::Log::Info(ColorText(message, colour));
+    if (LogForward::IsOn())
+        LogForward::Emit(Engine::LogLevel::Info, ColorText(message, colour));
 }
 void KelDebug::LogError(std::string_view message) {
-    Engine::Log::Error(ColorText(message, LogColor::Red));
+    if (LogForward::IsOn())
+        LogForward::Emit(Engine::LogLevel::Error, ColorText(message, LogColor::Red));
 }
 void KelDebug::DBLog(std::string_view message) {
     Log(message, LogColor::Maroon);

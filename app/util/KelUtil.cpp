@@ -8,6 +8,8 @@
 #include "app/time/KelUnlockUtil.h"
 #include "app/util/KelRandom.h"
 #include "engine/core/Runtime.h"
+#include "engine/render/MaterialLibrary.h"
+#include "engine/ui/Image.h"
 
 namespace KelUtil {
 
@@ -164,6 +166,18 @@ Engine::Transform* GetNearObject(const std::vector<Engine::Transform*>& list, co
 Engine::Transform* GetNearObject(const Engine::Transform& parent, const Engine::Transform& self,
                                  bool includeSelf) {
     return GetNearObject(parent.Children(), self, includeSelf);
+}
+
+bool AddColor(Engine::Image& image, const glm::vec4& colour) {
+    if (!Engine::Runtime::HasCurrent())
+        return false;
+    auto* library = Engine::Runtime::Current().FindSystem<Engine::MaterialLibrary>();
+    auto material = library ? library->LoadCopy("Materials/AddColor") : nullptr;
+    if (!material)
+        return false;
+    material->SetColor("_MainColor", colour);
+    image.SetMaterial(std::move(material));
+    return true;
 }
 
 std::string SetColor(std::string_view text, const glm::vec4& c) {

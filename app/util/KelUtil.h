@@ -16,6 +16,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 
+namespace Engine {
+class Image;
+}
+
 // Shared helpers. A namespace rather than a class so that the touch helpers of the input folder can add to
 // it.
 namespace KelUtil {
@@ -72,6 +76,9 @@ template <typename T> T CloneDeep(const T& value) {
     return T(value);
 }
 
+// Gives the image its own copy of the "Materials/AddColor" material with "_MainColor" set to the colour.
+// False, and the image left as it was, when that material is not registered.
+bool AddColor(Engine::Image& image, const glm::vec4& colour);
 // Rich-text colour tag "<color=RGBA(r, g, b, a)>text</color>", components with three decimals.
 std::string SetColor(std::string_view text, const glm::vec4& colour);
 bool SafeEquals(float a, float b, float threshold);

@@ -1,3 +1,5 @@
+#include <cmath>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -7,7 +9,9 @@
 #include "app/log/DebugLog.h"
 #include "app/log/KelAdvancedDebugLog.h"
 #include "app/log/KelDebug.h"
+#include "engine/core/DevTools.h"
 #include "engine/core/Log.h"
+#include "tests/support/Harness.h"
 
 namespace {
 
@@ -61,13 +65,48 @@ TEST_F(LogTest, ForwardersKeepTheirLevelAndAssertsStaySilent) {
     EXPECT_EQ(_lines, expected);
 }
 
-TEST_F(LogTest, SwitchedOffLoggerDropsAllButErrors) {
+TEST_F(LogTest, ASwitchedOffLoggerWritesNothingThroughAnyWrapper) {
     Engine::Log::SetEnabled(false);
     Debug::Log("hidden");
+    Debug::LogError("hidden");
+    Debug::LogErrorFormat("{0}", 1);
+    Debug::LogWarningFormat("{0}", 1);
+    Debug::LogException(std::runtime_error("hidden"));
+    DebugLog::LogException(std::runtime_error("hidden"));
+    DebugLog::LogFormat("{0}", 2);
     KelDebug::Log("hidden");
-    Debug::LogError("shown");
-    ASSERT_EQ(_lines.size(), 1u);
-    EXPECT_EQ(_lines[0].second, "shown");
+    KelDebug::LogError("hidden");
+    KelDebug::AdLog("hidden");
+    KelAdvancedDebugLog::DBLog("hidden");
+    KelAdvancedDebugLog::LogWarning("hidden");
+    EXPECT_TRUE(_lines.empty()) << _lines.front().second;
+    Engine::Log::SetEnabled(true);
+    Debug::LogError("back");
+    EXPECT_EQ(_lines.size(), 1u);
+}
+
+TEST_F(LogTest, DrawAndBreakCallsReachTheEngine) {
+    Debug::DrawLine({0, 0, 0}, {1, 0, 0}); // no runtime: nothing happens
+    Debug::Break();
+    TestSupport::Harness h;
+    auto& tools = h.Runtime().GetSystem<Engine::DevTools>();
+    Debug::DrawLine({0, 0, 0}, {1, 0, 0}, {1, 0, 0, 1}, 0.5f);
+    Debug::DrawRay({1, 2, 3}, {0, 1, 0});
+    Debug::DrawLine({0, 0, 0}, {std::nanf(""), 0, 0}); // refused
+    Debug::Break();
+    Debug::DebugBreak();
+    Debug::ClearDeveloperConsole();
+    ASSERT_EQ(tools.Lines().size(), 2u);
+    EXPECT_EQ(tools.Lines()[0].Colour, glm::vec4(1, 0, 0, 1));
+    EXPECT_EQ(tools.Lines()[1].End, glm::vec3(1, 3, 3));
+    EXPECT_EQ(tools.BreakRequests(), 2);
+    EXPECT_EQ(tools.ConsoleClears(), 1);
+    // The one-frame ray goes with the next frame; the half-second line stays for its time.
+    h.RunFrames(1);
+    ASSERT_EQ(tools.Lines().size(), 1u);
+    EXPECT_EQ(tools.Lines()[0].End, glm::vec3(1, 0, 0));
+    h.RunSeconds(0.6);
+    EXPECT_TRUE(tools.Lines().empty());
 }
 
 } // namespace
