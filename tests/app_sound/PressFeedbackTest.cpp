@@ -1,5 +1,8 @@
 // The press path of buttons: the re-press guard, the click sound and the medium vibration, and the
 // player's sound and vibration options.
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "app/button/ObservableExtension.h"
@@ -112,6 +115,26 @@ TEST_F(PressFeedback, TheOptionsSilenceOnlyTheirOwnFeedback) {
         EXPECT_EQ(Vibrations() - before, c.Vibe ? 1 : 0);
         EXPECT_EQ(actions, actionsBefore + 1);
     }
+}
+
+TEST_F(PressFeedback, APressPlaysItsSoundThenVibratesThenActs) {
+    std::vector<std::string> order;
+    audio->IsSoundOn = [&] { // asked more than once on the way to the source
+        if (order.empty() || order.back() != "sound")
+            order.push_back("sound");
+        return true;
+    };
+    vibrate->IsVibeOn = [&] {
+        // The click sound has already started when the vibration is asked for.
+        order.push_back(se->PlayingOneShots() > 0 ? "vibrate after sound" : "vibrate");
+        return true;
+    };
+    const int vibrationsBefore = Vibrations();
+    ObservableExtension::SubscribeAsBtn(*first, [&] {
+        order.push_back(Vibrations() > vibrationsBefore ? "act after vibration" : "act");
+    }).AddTo(first);
+    ClickAfter(first, 0.5);
+    EXPECT_EQ(order, (std::vector<std::string>{"sound", "vibrate after sound", "act after vibration"}));
 }
 
 TEST(PressWithoutManagersTest, TheActionStillRuns) {

@@ -1,18 +1,24 @@
 // Whole starts of the game: the boot sequence from the splash screen to the first scene's context.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "app/popup/PopupManager.h"
 #include "app/scene/HomeSceneContext.h"
 #include "app/scene/InGameSceneContext.h"
 #include "app/scene/SceneRouter.h"
+#include "app/time/ClockSource.h"
+#include "app/time/KelTimeUtil.h"
 #include "app/ui/ErrorPanel.h"
 #include "data/model/DBModel.h"
 #include "data/service/PlayerOptionService.h"
 #include "data/service/PlayerService.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -25,9 +31,12 @@
 #include "ingame/stage_progress/NormalStageService.h"
 #include "outgame/wallet/WalletService.h"
 #include "sdk/Services.h"
+#include "sdk/analytics/SimulatedProductAnalytics.h"
 #include "sdk/cloud/SimulatedCloudServices.h"
 #include "sdk/notifications/SimulatedLocalNotifications.h"
 #include "sdk/platform/SimulatedPlatform.h"
+#include "sdk/store/SimulatedStore.h"
+#include "shop_services/analytics/AnalyticsService.h"
 #include "shop_services/consent/GDPRConfigPopup.h"
 #include "tests/game_boot/BootFixture.h"
 
@@ -152,6 +161,87 @@ TEST_F(GameBoot, AnOutdatedAppStopsOnTheUpdatePanel) {
               std::vector<std::string>{"market://details?id=com.kel.ballrope"});
     EXPECT_EQ(ShownErrorPanel(), nullptr);
     EXPECT_FALSE(H().Runtime().App().QuitRequested());
+    // The boot stopped before the purchase set-up and the per-start bookkeeping.
+    RunUntil([] { return false; }, 0.3);
+    EXPECT_EQ(Sdk::Services::Simulated<Sdk::SimulatedStore>().Log().Count("InitializeServices"), 0);
+    EXPECT_EQ(AnalyticsService::I().AppStartCount(), 0);
+    EXPECT_EQ(DBModel::I().Player.PlayerInfo.Value()->GameStartedAt, 0);
+    EXPECT_EQ(Notifications().Log().Count("CancelAllScheduled"), 0);
+    EXPECT_EQ(PlayerService::I().FirstBootTime(), 0);
+    EXPECT_EQ(WalletService::I().Coin.Value(), 0);
+}
+
+TEST_F(GameBoot, EveryStartCountsItselfAndSavesItsStartTime) {
+    VirtualClock clock(KelTimeUtil::ConvertStringToTime("2024-3-10 12:00:00"));
+    Boot();
+    ASSERT_TRUE(BootFinished());
+    EXPECT_EQ(Sdk::Services::Simulated<Sdk::SimulatedStore>().Log().Count("InitializeServices"), 1);
+    EXPECT_EQ(AnalyticsService::I().AppStartCount(), 1);
+    EXPECT_EQ(DBModel::I().Player.PlayerInfo.Value()->GameStartedAt, clock.Now());
+
+    clock.Advance(3600);
+    Boot();
+    ASSERT_TRUE(BootFinished());
+    const auto secondStart = clock.Now();
+    clock.Advance(60);
+    // Saved, not only cached: a start that stops after the player tables reads both back.
+    Launch();
+    ASSERT_TRUE(RunUntil([] { return KelGameManager::I()->IsInitialized; }));
+    EXPECT_EQ(DBModel::I().Player.PlayerAnalytics.Value()->AppStartCount, 2);
+    EXPECT_EQ(DBModel::I().Player.PlayerInfo.Value()->GameStartedAt, secondStart);
+}
+
+// The master stage waits at most 2 s for the product-analytics configuration, then at most 10 s for the cloud
+// one; each wait ends as soon as its configuration is in.
+TEST_F(GameBoot, TheRemoteConfigurationWaitsEndByTheirTimeLimits) {
+    struct Case {
+        const char* Name;
+        std::optional<double> AnalyticsDelay; // none: never arrives
+        double CloudFetchDelay;
+        double Low, High; // seconds from the analytics start to the master load
+    };
+    const Case cases[] = {
+        {"both in early", 0.1, 0.3, 0.4, 1.0},
+        {"no analytics configuration", std::nullopt, 0.3, 1.95, 2.1},
+        {"no cloud configuration", 0.0, 1000.0, 9.95, 10.15},
+        {"neither", std::nullopt, 1000.0, 11.95, 12.15},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Launch([&] {
+            Sdk::Services::Simulated<Sdk::SimulatedProductAnalytics>().Controls().RemoteConfigDelay =
+                c.AnalyticsDelay;
+            Sdk::Services::Simulated<Sdk::SimulatedCloudServices>().Controls().FetchDelay = c.CloudFetchDelay;
+        });
+        auto& analytics = Sdk::Services::Simulated<Sdk::SimulatedProductAnalytics>();
+        ASSERT_TRUE(RunUntil([&] { return analytics.IsInitialized(); }));
+        const double started = H().Runtime().GetTime().UnscaledTime;
+        // The load's first step reports the chosen environment to analytics.
+        ASSERT_TRUE(RunUntil([&] { return analytics.Log().Count("SetCustomDimension01") > 0; }, 60.0));
+        const double waited = H().Runtime().GetTime().UnscaledTime - started;
+        EXPECT_GE(waited, c.Low);
+        EXPECT_LE(waited, c.High);
+        ASSERT_TRUE(RunUntil([&] { return BootFinished(); }));
+    }
+}
+
+TEST_F(GameBoot, OutsideProductionTheMasterInformationNamesTheEnvironment) {
+    struct Case {
+        const char* Env;
+        const char* Text;
+    };
+    const Case cases[] = {{"prd", "_1"}, {"stg", "_1_stg"}, {"testC", "_1_c"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Env);
+        std::filesystem::remove_all(_dataDir);
+        std::filesystem::create_directories(_dataDir);
+        Boot([&] {
+            Sdk::Services::Simulated<Sdk::SimulatedCloudServices>().Controls().Remote["masterEnv"] = c.Env;
+        });
+        ASSERT_TRUE(BootFinished()) << c.Env;
+        EXPECT_EQ(PlayerService::I().MasterEnv(), c.Env);
+        EXPECT_EQ(MasterInfo(), c.Text);
+    }
 }
 
 TEST_F(GameBoot, AFailedDownloadOrABrokenKeyFileStopsOnTheMasterDataPanel) {
@@ -171,10 +261,25 @@ TEST_F(GameBoot, AFailedDownloadOrABrokenKeyFileStopsOnTheMasterDataPanel) {
         std::filesystem::remove_all(_dataDir);
         std::filesystem::create_directories(_dataDir);
         c.Break();
-        Boot();
+        std::vector<std::string> errors;
+        Boot([&] {
+            Engine::Log::SetSink([&](Engine::LogLevel level, std::string_view line) {
+                if (level == Engine::LogLevel::Error)
+                    errors.emplace_back(line);
+            });
+        });
         EXPECT_FALSE(BootFinished());
         EXPECT_EQ(PanelTitle(), "New data available");
-        EXPECT_EQ(PanelText().rfind("Please Go to the title\n(", 0), 0u) << PanelText();
+        // The panel keeps its own words; the reason is in the log.
+        EXPECT_EQ(PanelText(), "Please Go to the title");
+        EXPECT_EQ(std::count_if(errors.begin(), errors.end(),
+                                [](const std::string& e) {
+                                    return e.rfind("master data could not be loaded: ", 0) == 0 &&
+                                           e.size() > std::string("master data could not be loaded: ").size();
+                                }),
+                  1)
+            << ::testing::PrintToString(errors);
+        Engine::Log::SetSink(nullptr);
         EXPECT_FALSE(H().Runtime().App().QuitRequested());
         // The boot stays stopped; only the panel's button ends the app.
         RunUntil([] { return false; }, 0.3);
@@ -264,15 +369,17 @@ TEST_F(GameBoot, PauseAfterTheStartSchedulesWhileTheOptionIsOnAndAlwaysSaves) {
 
     PlayerOptionService::I().SetNoti(false);
     info->LastRewardWatchedAt = 4343;
+    DBModel::I().Player.PlayerAnalytics.Value()->AppStartCount = 777; // cached only
     const int cancels = Notifications().Log().Count("CancelAllScheduled");
     H().Runtime().SetPaused(true);
     EXPECT_EQ(Notifications().Log().Count("CancelAllScheduled"), cancels + 1);
     EXPECT_TRUE(Notifications().Scheduled().empty());
 
-    // The next start reads what the pause saved.
+    // The next start reads what the pause saved, in both tables.
     Launch();
     ASSERT_TRUE(RunUntil([] { return KelGameManager::I()->IsInitialized; }));
     EXPECT_EQ(DBModel::I().Player.PlayerInfo.Value()->LastRewardWatchedAt, 4343);
+    EXPECT_EQ(DBModel::I().Player.PlayerAnalytics.Value()->AppStartCount, 777);
 }
 
 } // namespace
