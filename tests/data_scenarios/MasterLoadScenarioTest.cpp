@@ -2,6 +2,7 @@
 // downloaded when, what is stored, and that a bad download or a slow host loses nothing already stored.
 #include <chrono>
 #include <fstream>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 #include "data/service/PlayerOptionService.h"
 #include "data/service/PlayerService.h"
 #include "data/service/VersionService.h"
+#include "data/sqlite/SQLiteHelper.h"
 #include "tests/data/support/DataFixture.h"
 #include "tests/data/support/FakeMasterEnvBridge.h"
 #include "tests/support/LoopbackHost.h"
@@ -104,6 +106,8 @@ protected:
         }
         PlayerService::I().Init();
         PlayerOptionService::I().Init();
+        if (BeforeLoad)
+            BeforeLoad();
         co_await DBModel::I().LoadMasterData([&] { result.VersionLoaded = true; },
                                              [&] { result.Failed = true; });
         result.Ready = true;
@@ -117,6 +121,8 @@ protected:
         return raw.Query(sql);
     }
 
+    // Runs once the player tables are up, just before the master load.
+    std::function<void()> BeforeLoad;
     std::shared_ptr<DataTest::FakeMasterEnvBridge> Bridge = std::make_shared<DataTest::FakeMasterEnvBridge>();
     fs::path _work;
     MasterTool::MasterPacker _packer;
@@ -199,6 +205,53 @@ TEST_F(MasterLoadScenario, AnOlderAppThanTheMinimumMustUpdate) {
     EXPECT_FALSE(VersionService::I().IsForceUpdateAppVersion());
     // 1.9.9 is not listed, so its start took the last release's file; the update fetched it again.
     EXPECT_EQ(_host.RequestCount("trevan/master/prd/2.0.0_and_game.json.encrypted.zip"), 2);
+}
+
+TEST_F(MasterLoadScenario, AGameMasterStoreThatFailsPartWayKeepsTheStoredTablesAndTheOldVersion) {
+    ASSERT_TRUE(Start().Ready);
+    auto storedContent = Stored("SELECT count(*) FROM stage_content")[0][0];
+    // A newer release whose first tables change and whose stage layouts grow far past the file's size.
+    Edit("game/stage_content.json", [](ordered_json& d) {
+        auto& rows = d["stage_content"];
+        const int first = static_cast<int>(rows.size()) + 1;
+        for (int id = first; id < first + 3000; ++id)
+            rows.push_back({{"id", id},
+                            {"content_id", 999},
+                            {"col_1", std::string(120, '0')},
+                            {"col_2", "0"},
+                            {"col_3", "0"},
+                            {"col_4", "0"},
+                            {"col_5", "0"},
+                            {"col_6", "0"},
+                            {"col_7", "0"},
+                            {"col_8", "0"},
+                            {"col_9", "0"},
+                            {"col_10", "0"}});
+    });
+    ReleaseGameMaster(2, 250);
+    // The disk fills while the game group is stored: room for a few more pages, enough for the version group
+    // and the first game tables, not for the grown layouts.
+    BeforeLoad = [this] {
+        int pages = 0;
+        {
+            DataTest::RawDb raw(DbPath(), DataTest::PackagedDbKey());
+            pages = std::stoi(raw.Query("PRAGMA page_count")[0][0]);
+        }
+        SQLiteHelper::I().ExecuteWithTransaction("PRAGMA max_page_count = " + std::to_string(pages + 40) +
+                                                 ";");
+    };
+    auto boot = Start();
+    EXPECT_TRUE(boot.Failed);
+    EXPECT_TRUE(boot.VersionLoaded) << DBModel::I().MasterLoadError();
+    EXPECT_NE(DBModel::I().MasterLoadError().find("could not be stored"), std::string::npos)
+        << DBModel::I().MasterLoadError();
+    BeforeLoad = nullptr;
+    EXPECT_EQ(Stored("SELECT game_version FROM player_info")[0][0], "1");
+    EXPECT_EQ(Stored("SELECT number FROM parameter WHERE keyword='first_boot_coin'")[0][0], "100.0");
+    EXPECT_EQ(Stored("SELECT count(*) FROM stage_content")[0][0], storedContent);
+    // With room again the next start takes the release.
+    ASSERT_TRUE(Start().Ready) << DBModel::I().MasterLoadError();
+    EXPECT_EQ(Info().GameVersion, 2);
 }
 
 // Bad files: each fails the load through the failure path and keeps what the last good start stored.
