@@ -37,8 +37,15 @@ protected:
 
 TEST_F(NoAdsTest, WithoutTheFlagBannerAndInterstitialReachTheSdk) {
     ASSERT_FALSE(PlayerPurchaseProductService::I().NoAds());
+    Sdk::Services::Simulated<Sdk::SimulatedAdMediation>().Controls().AdSeconds = 0.1;
+    std::vector<std::string> calls;
+    AdService::I().ShowFullScreenAd([&] { calls.push_back("success"); }, [&] { calls.push_back("failed"); },
+                                    [&] { calls.push_back("willShow"); }, 3);
+    H().RunSeconds(1.0);
+    EXPECT_EQ(calls, (std::vector<std::string>{"willShow", "success"}));
     AskForEveryAd();
     EXPECT_EQ(Log().Count("ShowBanner"), 2);
+    EXPECT_EQ(Log().Count("IsInterstitialReady"), 3); // every request asks the SDK
     EXPECT_EQ(Log().Count("ShowInterstitial"), 1);
 }
 
