@@ -206,6 +206,5 @@ BENCHMARK(PreparedInsertBaseline)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 BENCHMARK(DownloadedBytesToStoredTables)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 int main(int argc, char** argv) {
-    return RunWithRatio(argc, argv, "DownloadedBytesToStoredTables/min_time:3.000",
-                        "PreparedInsertBaseline/min_time:3.000", 1.5);
+    return RunWithRatio(argc, argv, "DownloadedBytesToStoredTables", "PreparedInsertBaseline", 1.5);
 }

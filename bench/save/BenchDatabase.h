@@ -6,17 +6,18 @@
 #include <string>
 
 #include "app/mvvm/Singleton.h"
+#include "bench/save/BenchFolder.h"
 #include "data/sqlite/SQLiteHelper.h"
 #include "engine/core/Runtime.h"
 
-// An engine with a throw-away data folder and the database opened on its kept connection.
+// An engine with a throw-away data folder under TMPDIR and the database opened on its kept connection.
 struct BenchDatabase {
+    BenchFolder Folder;
     std::filesystem::path Dir;
     std::unique_ptr<Engine::Runtime> Runtime;
 
-    explicit BenchDatabase(const std::string& name) : Dir(std::filesystem::temp_directory_path() / name) {
-        std::filesystem::remove_all(Dir);
-        std::filesystem::create_directories(Dir);
+    explicit BenchDatabase(const std::string& name) : Folder(name), Dir(Folder.Path) {
+        Folder.Describe();
         Runtime = std::make_unique<Engine::Runtime>();
         Runtime->App().PersistentDataPath = Dir;
         auto& db = Shared::Database::SQLiteHelper::I();
@@ -27,6 +28,5 @@ struct BenchDatabase {
     ~BenchDatabase() {
         Shared::Database::SQLiteHelper::I().Close();
         Runtime.reset();
-        std::filesystem::remove_all(Dir);
     }
 };

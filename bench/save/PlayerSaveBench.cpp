@@ -1,5 +1,7 @@
 // One player-row save through the table class against a bare UPDATE of the same row, on the same kept
-// connection. Target: at most 1.5x.
+// connection and the same database (under TMPDIR, a memory file system in the benchmark script, so the
+// flush does not decide the ratio). The two run interleaved, repetition by repetition, and their medians are
+// compared. Target: at most 1.3x.
 #include <sqlcipher/sqlite3.h>
 
 #include "bench/save/BenchDatabase.h"
@@ -50,9 +52,9 @@ void BareUpdate(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(BareUpdate)->MinTime(2.0);
-BENCHMARK(PlayerRowSave)->MinTime(2.0);
+BENCHMARK(BareUpdate)->MinTime(0.25)->Repetitions(12)->ReportAggregatesOnly(true);
+BENCHMARK(PlayerRowSave)->MinTime(0.25)->Repetitions(12)->ReportAggregatesOnly(true);
 
 int main(int argc, char** argv) {
-    return RunWithRatio(argc, argv, "PlayerRowSave/min_time:2.000", "BareUpdate/min_time:2.000", 1.5);
+    return RunWithRatio(argc, argv, "PlayerRowSave", "BareUpdate", 1.3, true);
 }

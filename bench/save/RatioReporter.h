@@ -3,16 +3,18 @@
 #include <cstdio>
 #include <map>
 #include <string>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
-// Runs the registered benchmarks and prints the ratio of one to its baseline from the same run. With
-// repetitions, the medians are compared (a single repetition is too noisy on a shared machine).
+// Runs the registered benchmarks and prints the ratio of one to its baseline from the same run, naming each
+// by its function. With repetitions, the medians are compared (a single repetition is too noisy on a shared
+// machine).
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const auto& run : runs) {
-            std::string name = run.run_name.str();
+            std::string name = run.run_name.function_name;
             if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
                 _times[name] = run.GetAdjustedRealTime();
                 _fromMedian[name] = true;
@@ -38,9 +40,16 @@ private:
     std::map<std::string, bool> _fromMedian;
 };
 
+// interleaved: the repetitions of every benchmark run in a shuffled order, so a slow spell of the machine
+// falls on both sides of a ratio alike (a flag given on the command line still wins).
 inline int RunWithRatio(int argc, char** argv, const std::string& name, const std::string& baseline,
-                        double target) {
-    benchmark::Initialize(&argc, argv);
+                        double target, bool interleaved = false) {
+    std::vector<char*> args(argv, argv + argc);
+    std::string shuffle = "--benchmark_enable_random_interleaving=true";
+    if (interleaved)
+        args.insert(args.begin() + 1, shuffle.data());
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.Ratio(name, baseline, target);

@@ -10,14 +10,20 @@ std::string URL::CLOUD_FRONT_URL() {
 
 std::string URL::Format(std::string pattern, const std::string& a0, const std::string& a1,
                         const std::string& a2) {
+    // One pass over the pattern: an argument's own text is never searched for further marks.
     const std::string* args[] = {&a0, &a1, &a2};
-    for (int i = 0; i < 3; ++i) {
-        std::string mark = "{" + std::to_string(i) + "}";
-        for (size_t at = pattern.find(mark); at != std::string::npos;
-             at = pattern.find(mark, at + args[i]->size()))
-            pattern.replace(at, mark.size(), *args[i]);
+    std::string out;
+    out.reserve(pattern.size() + a0.size() + a1.size() + a2.size());
+    for (size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] == '{' && i + 2 < pattern.size() && pattern[i + 2] == '}' && pattern[i + 1] >= '0' &&
+            pattern[i + 1] <= '2') {
+            out += *args[pattern[i + 1] - '0'];
+            i += 2;
+        } else {
+            out += pattern[i];
+        }
     }
-    return pattern;
+    return out;
 }
 
 } // namespace Shared::API

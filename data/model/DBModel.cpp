@@ -62,12 +62,17 @@ std::string DBModel::GetMasterDownloadUrl(const std::string& env, MasterType typ
     std::string typeText = type == MasterType::Version ? "version"
                            : type == MasterType::Game  ? "game"
                                                        : "none";
+    // Remote and downloaded texts become parts of the address: only names and versions of our own form
+    // may, so no address leaves the host's master folder (empty: no address).
+    if (!PlayerService::IsKnownMasterEnv(env))
+        return {};
     if (type == MasterType::Version)
         return API::URL::Format(API::URL::VERSION_MASTER_URL(), env, typeText);
     if (env == "stg" || env == "prd") {
         const auto* release = VersionService::I().GetReleasedMasterEntity();
-        return API::URL::Format(API::URL::GAME_MASTER_URL(), env, release ? release->AppVersion : "",
-                                typeText);
+        if (!release || !VersionService::IsAddressSafeVersion(release->AppVersion))
+            return {};
+        return API::URL::Format(API::URL::GAME_MASTER_URL(), env, release->AppVersion, typeText);
     }
     return API::URL::Format(API::URL::AB_TEST_URL(), env, typeText);
 }
@@ -88,7 +93,14 @@ Engine::Routine DBModel::LoadMasterData(std::function<void()> onVersionLoaded,
         onVersionLoaded();
     // A stored game master that cannot be read back is fetched again rather than left empty.
     if (VersionService::I().ShouldUpdateGameMaster() || !Game.CacheFromDB()) {
-        co_await Game.Download(GetMasterDownloadUrl(env, MasterType::Game), fail(Game));
+        std::string url = GetMasterDownloadUrl(env, MasterType::Game);
+        if (url.empty()) {
+            _masterLoadError = "The version master names no release the game master can be fetched for.";
+            if (onFailed)
+                onFailed();
+            co_await Engine::WaitUntil{[] { return false; }};
+        }
+        co_await Game.Download(std::move(url), fail(Game));
         PlayerService::I().SetGameVersion(VersionService::I().GetGameMasterVersion());
     }
     VersionService::I().RefreshAppVersion();

@@ -12,13 +12,20 @@ PlayerModel::PlayerModel()
               &PlayerDailyMission, &PlayerMissionKey,      &PlayerSkinEquip,     &PlayerSkin,
               &PlayerBooster,      &PlayerWinStreak} {}
 
+// Every table in one transaction: a first start writes the file once, not once per table.
 bool PlayerModel::Init() {
-    for (auto* t : _tables)
-        if (t->Init() != SQLiteHelper::Define::Ok) {
-            _failedTable = t->TableName();
-            return false;
-        }
-    return true;
+    _failedTable.clear();
+    int rc = SQLiteHelper::I().RunInTransaction([&] {
+        for (auto* t : _tables)
+            if (t->Init() != SQLiteHelper::Define::Ok) {
+                _failedTable = t->TableName();
+                return false;
+            }
+        return true;
+    });
+    if (rc != SQLiteHelper::Define::Ok && _failedTable.empty())
+        _failedTable = "player_*"; // the commit of them all failed
+    return rc == SQLiteHelper::Define::Ok;
 }
 
 bool PlayerModel::CacheFromDB() {

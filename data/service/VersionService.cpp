@@ -72,3 +72,17 @@ std::string VersionService::ForceUpdateLink() const {
     const auto* info = _versionInfo();
     return info ? info->ForceUpdateLinkAndroid : std::string();
 }
+
+bool VersionService::IsAddressSafeVersion(std::string_view text) {
+    constexpr size_t MaxLength = 32; // far above any real version, well below anything hostile
+    if (text.empty() || text.size() > MaxLength || text.front() == '.' || text.back() == '.')
+        return false;
+    char previous = 0;
+    for (char c : text) {
+        bool digit = c >= '0' && c <= '9';
+        if (!digit && (c != '.' || previous == '.'))
+            return false;
+        previous = c;
+    }
+    return true;
+}

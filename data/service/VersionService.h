@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "app/mvvm/Singleton.h"
 
@@ -27,6 +28,10 @@ public:
     // version ("", "null", "1.0.0 ") is no minimum.
     bool IsForceUpdateAppVersion() const;
     std::string ForceUpdateLink() const;
+
+    // A released app version as it may stand in an address: numbers joined by single dots ("1.2.0").
+    // Anything else in a downloaded version file ("../", "?", "/", spaces, empty) is refused.
+    static bool IsAddressSafeVersion(std::string_view text);
 
 private:
     friend class Shared::Singleton<VersionService>;

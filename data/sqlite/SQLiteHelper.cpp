@@ -159,6 +159,7 @@ int SQLiteHelper::Open() {
 void SQLiteHelper::Close() {
     if (!_db)
         return;
+    _connection.Clear();
     sqlite3_close_v2(_db);
     _db = nullptr;
     _depth = 0;
@@ -170,6 +171,15 @@ int SQLiteHelper::Exec(const char* sql) {
     if (rc != SQLITE_OK)
         Fail(std::string("Database statement failed: ") + sqlite3_errmsg(_db));
     return rc;
+}
+
+int SQLiteHelper::ExecKept(const std::string& sql) {
+    StatementLease st(_connection.Statement(_db, sql));
+    int rc = st.Handle ? sqlite3_step(st.Handle) : SQLITE_ERROR;
+    if (rc == SQLITE_DONE || rc == SQLITE_ROW)
+        return SQLITE_OK;
+    Fail(std::string("Database statement failed: ") + sqlite3_errmsg(_db));
+    return rc == SQLITE_OK ? SQLITE_ERROR : rc;
 }
 
 int SQLiteHelper::Prepare(const std::string& sql, sqlite3_stmt** stmt) {
@@ -191,7 +201,7 @@ bool SQLiteHelper::BeginSavepoint() {
     // a master group): any failure in them fails the whole transaction instead.
     if (_depth == 0) {
         _aborted = false;
-        if (Exec("BEGIN;") != SQLITE_OK)
+        if (ExecKept("BEGIN;") != SQLITE_OK)
             return false;
     } else if (_aborted) {
         return false;
@@ -208,10 +218,11 @@ bool SQLiteHelper::EndSavepoint(bool keep) {
         return keep && !_aborted;
     bool commit = !_aborted && !sqlite3_get_autocommit(_db); // some failures end the transaction themselves
     _aborted = false;
-    if (commit && Exec("COMMIT;") == SQLITE_OK)
+    if (commit && ExecKept("COMMIT;") == SQLITE_OK)
         return true;
     if (!sqlite3_get_autocommit(_db))
-        Exec("ROLLBACK;");
+        ExecKept("ROLLBACK;");
+    _connection.ForgetTables(); // a table made or widened in the transaction is gone again
     return false;
 }
 
@@ -227,9 +238,12 @@ int SQLiteHelper::RunInTransaction(const std::function<bool()>& work) {
 SQLiteHelper::TableState SQLiteHelper::IsExistTable(const std::string& table) {
     if (Open() != SQLITE_OK)
         return TableState::ERROR_PREPARE_SQL;
-    Statement st;
-    if (Prepare("SELECT count(*) FROM sqlite_master WHERE type='table' AND name=?;", &st.Handle) != SQLITE_OK)
+    StatementLease st(
+        _connection.Statement(_db, "SELECT count(*) FROM sqlite_master WHERE type='table' AND name=?;"));
+    if (!st.Handle) {
+        Fail(std::string("Database statement failed: ") + sqlite3_errmsg(_db));
         return TableState::ERROR_PREPARE_SQL;
+    }
     sqlite3_bind_text(st.Handle, 1, table.data(), static_cast<int>(table.size()), SQLITE_TRANSIENT);
     if (sqlite3_step(st.Handle) != SQLITE_ROW) {
         Fail(std::string("Database statement failed: ") + sqlite3_errmsg(_db));
@@ -258,12 +272,15 @@ bool SQLiteHelper::MigrateColumns(const std::string& table, const std::vector<st
 int SQLiteHelper::CreateTable(const std::string& table, const std::vector<std::string>& attrs,
                               const std::vector<std::string>& names,
                               const std::vector<std::string>& defaults) {
-    auto sql = QueryBuilder::CreateTableQuery(table, attrs, names, defaults);
-    if (sql.empty())
-        return Fail("Invalid table description for " + table + ".");
     Savepoint sp(*this);
     if (!sp.Started())
         return SQLITE_ERROR;
+    // A table this connection already made or checked needs no second look while the schema is unchanged.
+    if (_connection.Sync(_db) && _connection.IsChecked(table, names.size()))
+        return sp.Commit() ? SQLITE_OK : SQLITE_ERROR;
+    auto sql = QueryBuilder::CreateTableQuery(table, attrs, names, defaults);
+    if (sql.empty())
+        return Fail("Invalid table description for " + table + ".");
     switch (IsExistTable(table)) {
     case TableState::EXIST_TABLE:
         if (!MigrateColumns(table, QueryBuilder::GetInsertAttriList(attrs, defaults), names))
@@ -280,6 +297,8 @@ int SQLiteHelper::CreateTable(const std::string& table, const std::vector<std::s
     default:
         return SQLITE_ERROR;
     }
+    _connection.Resync(_db);
+    _connection.MarkChecked(table, names.size());
     return sp.Commit() ? SQLITE_OK : SQLITE_ERROR;
 }
 
@@ -293,9 +312,9 @@ int SQLiteHelper::InsertData(const std::string& table, const std::vector<std::st
     Savepoint sp(*this);
     if (!sp.Started())
         return SQLITE_ERROR;
-    Statement st;
-    if (Prepare(QueryBuilder::InsertDataQuery(table, names, names.size()), &st.Handle) != SQLITE_OK)
-        return SQLITE_ERROR;
+    StatementLease st(_connection.Statement(_db, QueryBuilder::InsertDataQuery(table, names, names.size())));
+    if (!st.Handle)
+        return Fail(std::string("Database statement failed: ") + sqlite3_errmsg(_db));
     RowBinder binder(st.Handle, attrs);
     for (size_t r = 0; r < rowCount; ++r) {
         if (!rows(r, binder))
@@ -411,6 +430,7 @@ bool SQLiteHelper::DropTable(const std::string& table) {
     Savepoint sp(*this);
     if (!sp.Started())
         return false;
+    _connection.Sync(_db);
     auto state = IsExistTable(table);
     if (state == TableState::NOT_EXIST_TABLE) {
         sp.Commit(); // nothing to drop is no failure of an enclosing transaction
@@ -427,6 +447,8 @@ bool SQLiteHelper::DropTable(const std::string& table) {
     }
     sqlite3_finalize(st.Handle); // a dropped table's statement must go before the savepoint ends
     st.Handle = nullptr;
+    _connection.Forget(table);
+    _connection.Resync(_db);
     return sp.Commit();
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/mvvm/Singleton.h"
+#include "data/sqlite/ConnectionCache.h"
 #include "data/sqlite/DataTable.h"
 
 struct sqlite3;
@@ -103,6 +104,8 @@ private:
 
     int Fail(std::string message);
     int Exec(const char* sql);
+    // The same for the few texts run on every write (BEGIN, COMMIT, ROLLBACK), through a kept statement.
+    int ExecKept(const std::string& sql);
     int Prepare(const std::string& sql, sqlite3_stmt** stmt);
     bool MigrateColumns(const std::string& table, const std::vector<std::string>& completed,
                         const std::vector<std::string>& names);
@@ -113,6 +116,7 @@ private:
     std::filesystem::path _databasePath;
     KeySource _keySource;
     sqlite3* _db = nullptr;
+    ConnectionCache _connection; // statements and checked tables of _db
     std::string _lastError;
     int _depth = 0;        // operations running inside the open transaction
     bool _aborted = false; // one of them failed: the transaction is rolled back when the outermost ends

@@ -137,6 +137,11 @@ TEST_F(PlayerServiceTest, VersionQuestions) {
               "https://host.example/trevan/master/stg/1.5.0_and_game.json.encrypted.zip");
     EXPECT_EQ(db.GetMasterDownloadUrl("testB", MasterType::Game),
               "https://host.example/trevan/master/testB/game.json.encrypted.zip");
+    // Texts of another form never become an address, whatever let them into the caches.
+    EXPECT_EQ(db.GetMasterDownloadUrl("../prd", MasterType::Version), "");
+    DBModel::I().Version.ReleasedMaster.Values().back()->AppVersion = "1.5.0/../../{2}";
+    EXPECT_EQ(db.GetMasterDownloadUrl("stg", MasterType::Game), "");
+    DBModel::I().Version.ReleasedMaster.Values().back()->AppVersion = "1.5.0";
     EXPECT_TRUE(v.IsAppVersionUp());
     v.RefreshAppVersion();
     EXPECT_FALSE(v.IsAppVersionUp());

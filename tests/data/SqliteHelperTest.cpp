@@ -2,7 +2,10 @@
 #include "data/sqlite/SQLiteHelper.h"
 #include "data/model/DBModel.h"
 
+#include <filesystem>
+
 #include <gtest/gtest.h>
+#include <sqlcipher/sqlite3.h>
 
 #include "tests/data/support/DataFixture.h"
 
@@ -169,6 +172,58 @@ TEST_F(SqliteHelperTest, ATransactionKeepsAllOrNothing) {
     // The connection is usable afterwards.
     EXPECT_EQ(Player().PlayerWallet.SaveAll(), OK);
     EXPECT_EQ(Db().GetAllData("player_wallet")[0]["coin"], SqlValue(std::int64_t{50}));
+}
+
+TEST_F(SqliteHelperTest, AFirstStartSetsUpEveryPlayerTableInOneCommit) {
+    ASSERT_EQ(Db().Open(), OK);
+    int commits = 0;
+    sqlite3_commit_hook(
+        Db().DatabasePtr(), [](void* n) { return ++*static_cast<int*>(n), 0; }, &commits);
+    ASSERT_TRUE(Player().Init());
+    EXPECT_EQ(commits, 1);
+    EXPECT_EQ(Db().CountAllData("player_win_streak"), 1);
+    sqlite3_commit_hook(Db().DatabasePtr(), nullptr, nullptr);
+}
+
+// Saves trust a table they checked once only while nothing changed the schema: a drop by another
+// connection or by a raw statement, a rolled-back transaction that made it, a closed connection.
+TEST_F(SqliteHelperTest, ACheckedTableIsCheckedAgainOnceTheSchemaChanged) {
+    ASSERT_TRUE(Player().Init());
+    ASSERT_TRUE(Player().CacheFromDB());
+    auto& wallet = Player().PlayerWallet;
+    auto coinSaves = [&](int coin) {
+        wallet.Value()->Coin = coin;
+        return wallet.SaveAll() == OK &&
+               Db().GetAllData("player_wallet")[0]["coin"] == SqlValue(std::int64_t{coin});
+    };
+    ASSERT_TRUE(coinSaves(1));
+    {
+        RawDb raw(DbPath(), "unit-test-key");
+        ASSERT_EQ(raw.Exec("DROP TABLE player_wallet;"), OK);
+    }
+    EXPECT_TRUE(coinSaves(2));
+    {
+        RawDb raw(DbPath(), "unit-test-key"); // a narrower table from an older build
+        ASSERT_EQ(raw.Exec("DROP TABLE player_wallet; CREATE TABLE player_wallet (id INTEGER PRIMARY KEY);"),
+                  OK);
+    }
+    EXPECT_TRUE(coinSaves(3));
+    EXPECT_EQ(Db().GetAllData("player_wallet").Columns().size(), 3u);
+    ASSERT_EQ(sqlite3_exec(Db().DatabasePtr(), "DROP TABLE player_wallet;", nullptr, nullptr, nullptr), OK);
+    EXPECT_TRUE(coinSaves(4));
+
+    ASSERT_TRUE(Db().DropTable("player_wallet"));
+    EXPECT_NE(Db().RunInTransaction([&] {
+        EXPECT_EQ(wallet.SaveAll(), OK); // makes the table, then the transaction is given up
+        return false;
+    }),
+              OK);
+    EXPECT_EQ(Db().IsExistTable("player_wallet"), SQLiteHelper::TableState::NOT_EXIST_TABLE);
+    EXPECT_TRUE(coinSaves(5));
+
+    Db().Close();
+    std::filesystem::remove(DbPath());
+    EXPECT_TRUE(coinSaves(6));
 }
 
 TEST(DataRowTest, LooksUpByNameAndFallsBackOnNullOrAbsent) {

@@ -87,10 +87,10 @@ protected:
     }
 
     // One start of the app's data side: database, player services, master load.
-    BootResult Start(double seconds = 20.0) {
+    BootResult Start(double seconds = 20.0, std::string hostRoot = {}) {
         Restart();
         auto values = AppSettings::BuildDefaults();
-        values.MasterHostRoot = _host.BaseUrl();
+        values.MasterHostRoot = hostRoot.empty() ? _host.BaseUrl() : hostRoot;
         AppSettings::I().Set(values);
         PlayerService::I().SetMasterEnvBridge(Bridge);
         BootResult result;
@@ -351,6 +351,38 @@ INSTANTIATE_TEST_SUITE_P(
                 }},
         BadFile{"BadVersionFile", true, [](auto&) { return std::string("PK\x03\x04 broken"); }}),
     [](const ::testing::TestParamInfo<BadFile>& info) { return std::string(info.param.Name); });
+
+// A released app version is part of the game file's address: a hostile one would walk out of the host's
+// folder (with a file host, to any local file; "?" cuts off the rest of the name). Each fails the load before
+// any game file is asked for, on the recording host and on a file host beside a decoy that would load.
+TEST_F(MasterLoadScenario, AReleasedAppVersionThatIsNoVersionFailsTheLoad) {
+    fs::copy_file(_work / "host" / kPrdGame, _work / "decoy.zip");
+    auto fileVersion = _work / "host" / kPrdVersion;
+    for (const char* hostile : {"../../../../decoy.zip?", "1.0.0/../../../../../decoy.zip?", "1.0.0?",
+                                "1.0.0/x", "..", "1..0", "", " 1.0.0", "1.0.0%2f"}) {
+        SCOPED_TRACE(hostile);
+        // The only release, so the installed 1.0.0 would take it as the newest.
+        std::string body =
+            Packed(VersionDoc([&](ordered_json& d) { d["gameMaster"]["released_master"][2][1] = hostile; }));
+        _host.SetAnswer(kPrdVersion, {200, body, 0.0});
+        auto before = _host.Targets().size();
+        auto boot = Start();
+        EXPECT_TRUE(boot.Failed);
+        EXPECT_FALSE(boot.VersionLoaded);
+        EXPECT_NE(DBModel::I().MasterLoadError().find("app_version"), std::string::npos)
+            << DBModel::I().MasterLoadError();
+        auto targets = _host.Targets();
+        ASSERT_EQ(targets.size(), before + 1);
+        EXPECT_EQ(targets.back().rfind(std::string("/") + kPrdVersion + "?", 0), 0u) << targets.back();
+
+        std::ofstream(fileVersion, std::ios::binary | std::ios::trunc) << body;
+        boot = Start(20.0, "file://" + (_work / "host").string() + "/");
+        EXPECT_TRUE(boot.Failed);
+        EXPECT_FALSE(DBModel::I().IsCompleteLoadMasterData());
+        EXPECT_EQ(DBModel::I().Game.StageContent.Values().size(), 0u);
+    }
+    EXPECT_EQ(_host.RequestCount(kPrdGame), 0);
+}
 
 TEST_F(MasterLoadScenario, ASlowHostTimesOutAfterThirtySeconds) {
     ASSERT_TRUE(Start().Ready);

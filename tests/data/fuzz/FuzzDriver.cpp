@@ -15,12 +15,15 @@
 
 #include "app/settings/AppSettings.h"
 #include "data/api/MasterFileCodec.h"
+#include "tests/data/fuzz/Mutations.h"
 #include "tools/masterdata/MasterPacker.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
 
 namespace {
 using Bytes = std::vector<std::uint8_t>;
+using FuzzMutations::MutateBytes;
+using FuzzMutations::RandomValue;
 using nlohmann::json;
 using Shared::API::MasterFileCodec;
 
@@ -32,64 +35,6 @@ std::uint8_t Scramble() {
 Bytes Repack(const std::string& text) {
     auto scrambled = MasterFileCodec::XorUtf16Units(text, Scramble());
     return MasterFileCodec::Zip({{"master.json", scrambled ? *scrambled : text}});
-}
-
-void MutateBytes(std::string& s, std::mt19937_64& rng) {
-    auto pick = [&](size_t n) { return n ? std::uniform_int_distribution<size_t>(0, n - 1)(rng) : 0; };
-    int edits = 1 + static_cast<int>(pick(4));
-    for (int e = 0; e < edits; ++e) {
-        switch (pick(6)) {
-        case 0:
-            if (!s.empty())
-                s[pick(s.size())] ^= static_cast<char>(1u << pick(8));
-            break;
-        case 1:
-            if (!s.empty())
-                s[pick(s.size())] = static_cast<char>(pick(256));
-            break;
-        case 2:
-            s.insert(s.begin() + static_cast<long>(pick(s.size() + 1)), static_cast<char>(pick(256)));
-            break;
-        case 3:
-            if (!s.empty())
-                s.erase(pick(s.size()), 1 + pick(8));
-            break;
-        case 4:
-            s.resize(pick(s.size() + 1));
-            break;
-        case 5:
-            if (!s.empty()) {
-                size_t at = pick(s.size()), len = 1 + pick(32);
-                s.insert(pick(s.size() + 1), s.substr(at, len));
-            }
-            break;
-        }
-    }
-}
-
-json RandomValue(std::mt19937_64& rng) {
-    switch (std::uniform_int_distribution<int>(0, 9)(rng)) {
-    case 0:
-        return nullptr;
-    case 1:
-        return true;
-    case 2:
-        return static_cast<std::int64_t>(rng());
-    case 3:
-        return -1;
-    case 4:
-        return 2147483648.0;
-    case 5:
-        return 0.5;
-    case 6:
-        return "text";
-    case 7:
-        return json::array({1, "x"});
-    case 8:
-        return json::object({{"a", 1}});
-    default:
-        return "12";
-    }
 }
 
 void MutateTables(json& doc, std::mt19937_64& rng) {
