@@ -17,14 +17,14 @@ namespace {
 class MasterStoreTest : public DataTest::DataFixture {
 protected:
     MasterStoreTest() { InitDatabase(); }
-    // A version group: its minimum app version and `rows` released-master rows, each with a long version text
-    // so that many rows need many pages.
+    // A version group: its minimum app version and `rows` released-master rows, each with the longest version
+    // text an address may hold, so that many rows need many pages.
     static nlohmann::json Group(const std::string& minimum, int rows, int masterVersion) {
         nlohmann::json released =
             nlohmann::json::array({nlohmann::json::array({"id", "app_version", "android_master_version"}),
                                    nlohmann::json::array()});
         for (int i = 1; i <= rows; ++i)
-            released.push_back({i, "1.0." + std::to_string(i) + std::string(200, ' '), masterVersion});
+            released.push_back({i, "1.0." + std::string(20, '0') + std::to_string(1000000 + i), masterVersion});
         return {{"version_info",
                  nlohmann::json::array({nlohmann::json::array({"id", "min_version_android"}),
                                         nlohmann::json::array(), nlohmann::json::array({1, minimum})})},
@@ -45,7 +45,7 @@ TEST_F(MasterStoreTest, AStoreThatFailsPartWayKeepsEveryStoredTableAndTheOldVers
     // table is rewritten in its old pages and the much larger second one runs out of room.
     ASSERT_EQ(SQLiteHelper::I().ExecuteWithTransaction("PRAGMA max_page_count = 1;"),
               SQLiteHelper::Define::Ok);
-    EXPECT_FALSE(version.CacheAndStore(Group("2.0.0", 2000, 4)));
+    EXPECT_FALSE(version.CacheAndStore(Group("2.0.0", 20000, 4)));
     EXPECT_NE(version.LastError().find("could not be stored"), std::string::npos) << version.LastError();
     // The caches are as they were...
     ASSERT_EQ(version.VersionInfo.Values().size(), 1u);
