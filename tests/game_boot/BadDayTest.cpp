@@ -24,6 +24,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"
 #include "game/boot/KelGameManager.h"
+#include "game/boot/LoadingSceneModel.h"
 #include "ingame/stage_progress/NormalStageService.h"
 #include "outgame/wallet/WalletService.h"
 #include "tests/data/support/DataFixture.h"
@@ -320,6 +321,39 @@ TEST_F(BadDay, ADamagedMasterPageIsRebuiltAroundThePlayersTables) {
         EXPECT_EQ(WalletService::I().Coin.Value(), kFirstBootCoin + 23);
         EXPECT_EQ(StoredStage(), "7");
     }
+}
+
+// A first-boot grant from hostile master data never leaves the purse negative or past its limit.
+TEST_F(BadDay, AFirstBootCoinOutOfRangeIsRefusedOrCut) {
+    struct Case {
+        const char* Name;
+        double Number;
+        int Coins;
+    };
+    const Case cases[] = {
+        {"negative", -50, 0},
+        {"beyond any purse", 3e9, 0},
+        {"the largest a master number holds", 2147483520.0, 2147483520},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        EditSource("game/parameter.json", [&](nlohmann::ordered_json& d) {
+            for (auto& row : d["parameter"])
+                if (row["keyword"] == "first_boot_coin")
+                    row["number"] = c.Number;
+        });
+        Publish();
+        Shutdown();
+        fs::remove_all(_dataDir);
+        fs::create_directories(_dataDir);
+        Boot();
+        ASSERT_TRUE(BootFinished()) << PanelText();
+        EXPECT_EQ(WalletService::I().Coin.Value(), c.Coins);
+        EXPECT_NE(PlayerService::I().FirstBootTime(), 0);
+        EXPECT_EQ(StoredCoin(), std::to_string(c.Coins));
+    }
+    // With coins already held, the grant is cut to what still fits.
+    EXPECT_EQ(ProjectName::Loading::LoadingSceneModel::FirstBootCoins(), 2147483647 - 2147483520);
 }
 
 } // namespace
