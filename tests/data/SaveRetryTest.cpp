@@ -1,6 +1,10 @@
 // A save that does not reach the file is never silent and never lost: its rows stay unsaved in memory
 // and go with the next save of any table (or the pause's SavePending), all in one transaction.
+#include <fcntl.h>
+#include <linux/fs.h>
 #include <sqlcipher/sqlite3.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -41,6 +45,20 @@ protected:
         return rows.empty() ? "none" : rows[0][0];
     }
     std::string StoredCoin() { return Stored("SELECT coin FROM player_wallet;"); }
+    // The immutable flag: the file cannot be opened for writing, not even by the superuser.
+    static bool SetImmutable(const std::filesystem::path& file, bool on) {
+        int fd = ::open(file.c_str(), O_RDONLY);
+        if (fd < 0)
+            return false;
+        int flags = 0;
+        bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+        if (ok) {
+            flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+            ok = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+        }
+        ::close(fd);
+        return ok;
+    }
 
     std::vector<std::string> Errors;
     int Notices = 0;
@@ -134,6 +152,21 @@ TEST_F(SaveRetryTest, ASaveWithoutAConnectionIsAFailureToo) {
     SQLiteHelper::I().SetKeySource([] { return std::optional<std::string>(DataTest::PackagedDbKey()); });
     EXPECT_EQ(SaveMonitor::I().SavePending(), OK);
     EXPECT_EQ(StoredCoin(), "8");
+}
+
+TEST_F(SaveRetryTest, AFileOpenedReadOnlyIsOpenedAgainOnceItCanBeWritten) {
+    SQLiteHelper::I().Close();
+    if (!SetImmutable(DbPath(), true))
+        GTEST_SKIP() << "the file cannot be made read-only here";
+    Player().PlayerWallet.Value()->Coin = 12;
+    const int rc = Player().PlayerWallet.SaveAll();
+    SetImmutable(DbPath(), false);
+    EXPECT_NE(rc, OK);
+    EXPECT_TRUE(SaveMonitor::I().IsFailing());
+
+    // The read-only connection is not kept: the next save opens the file for writing.
+    EXPECT_EQ(Player().PlayerInfo.SaveAll(), OK);
+    EXPECT_EQ(StoredCoin(), "12");
 }
 
 } // namespace
