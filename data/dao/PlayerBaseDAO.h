@@ -35,7 +35,6 @@ public:
     bool Record2Cache() override {
         _unsaved.clear();
         _writtenNow.clear();
-        _earlierUnsaved = false;
         return Base::Record2Cache();
     }
 
@@ -61,13 +60,13 @@ public:
         // rows an earlier save left unwritten.
         std::vector<const T*> rows = std::move(_saving);
         _saving.clear();
-        if (_earlierUnsaved) {
+        if (!_onlySaving) {
             for (const auto& r : this->_cache)
                 if (Contains(_unsaved, r->Id) && !Contains(_writtenNow, r->Id) &&
                     std::find(rows.begin(), rows.end(), r.get()) == rows.end())
                     rows.push_back(r.get());
         }
-        _earlierUnsaved = true; // until the transaction ends, later saves must look again
+        _onlySaving = false;
         for (const auto* r : rows)
             _writtenNow.push_back(r->Id);
         return Base::SaveRows(rows) == SQLiteHelper::Define::Ok;
@@ -77,12 +76,12 @@ public:
         if (committed)
             _unsaved.clear();
         _writtenNow.clear();
-        _earlierUnsaved = !_unsaved.empty();
     }
 
 protected:
     int SaveRows(const std::vector<const T*>& rows) override {
         const bool fresh = _unsaved.empty();
+        _onlySaving = fresh;
         for (const auto* r : rows) {
             if (fresh || !Contains(_unsaved, r->Id))
                 _unsaved.push_back(r->Id);
@@ -92,6 +91,7 @@ protected:
         _saving = rows;
         int rc = SaveMonitor::I().Save(*this);
         _saving.clear(); // not taken when no transaction could start
+        _onlySaving = false;
         return rc;
     }
 
@@ -103,7 +103,7 @@ private:
     std::vector<int> _unsaved;    // ids of rows saved but not yet in the file
     std::vector<int> _writtenNow; // ids written in the running transaction
     std::vector<const T*> _saving;
-    bool _earlierUnsaved = false; // unsaved rows may be cached beyond the ones being saved
+    bool _onlySaving = false; // nothing was unsaved before this save: no need to look through the cache
 };
 
 } // namespace Shared::Database
