@@ -138,7 +138,8 @@ protected:
                                             [&](size_t i, RowBinder& b) { return BindRow(*rows[i], b); });
     }
 
-    int SaveRows(const std::vector<const T*>& rows) {
+    // Every save goes through here (player tables add the retry of failed saves).
+    virtual int SaveRows(const std::vector<const T*>& rows) {
         return SQLiteHelper::I().RunInTransaction([&] {
             if (CreateOrMigrate() != SQLiteHelper::Define::Ok)
                 return false;

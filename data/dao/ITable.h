@@ -33,6 +33,13 @@ class IPlayerTable : public ITable {
 public:
     // Creates or migrates the table, and gives a single-row table its row id 1; SQLite result code.
     virtual int Init() = 0;
+
+    // Rows saved whose transaction failed or has not ended yet: every later save writes them again.
+    virtual bool HasUnsavedRows() const = 0;
+    // Writes the unsaved rows not written yet in the running transaction; false when a write fails.
+    virtual bool WriteUnsavedRows() = 0;
+    // The running transaction ended: when it reached the file the rows are saved, else they stay unsaved.
+    virtual void EndOfTransaction(bool committed) = 0;
 };
 
 class IMasterTable : public ITable {

@@ -1,15 +1,58 @@
 #include "data/model/DBModel.h"
 
+#include <algorithm>
 #include <filesystem>
 
+#include "app/log/KelDebug.h"
 #include "app/resource/SaveStoreUtility.h"
 #include "data/api/URL.h"
+#include "data/dao/SaveMonitor.h"
 #include "data/service/PlayerService.h"
 #include "data/service/VersionService.h"
 #include "data/sqlite/SQLiteHelper.h"
 #include "engine/core/Runtime.h"
 
 namespace Shared::Database {
+
+DBModel::DBModel() {
+    auto recover = [this](MasterModel& group) { return RebuildForPlayerTables(group); };
+    Version.SetStoreRecovery(recover);
+    Game.SetStoreRecovery(recover);
+}
+
+bool DBModel::RebuildForPlayerTables(MasterModel& failedGroup) {
+    auto& db = SQLiteHelper::I();
+    if (db.InTransaction())
+        return false;
+    KelDebug::LogError("[DB] The stored master data cannot be replaced (" + db.LastError() +
+                       "): the save data is rebuilt from the player tables.");
+    auto target = db.DatabasePath();
+    target += ".rebuild";
+    std::vector<std::string> unreadable;
+    if (!db.CopyTablesToNewFile(target, Player.TableNames(), unreadable) ||
+        db.ReplaceDatabaseFile(target) != SQLiteHelper::Define::Ok) {
+        KelDebug::LogError("[DB] The save data could not be rebuilt: " + db.LastError());
+        return false;
+    }
+    _rebuilt = true;
+    // Tables the old file could not give (wholly or in part) are written from what this run loaded.
+    for (auto* table : Player.Tables()) {
+        bool lost = std::find(unreadable.begin(), unreadable.end(), table->TableName()) != unreadable.end();
+        if (lost)
+            KelDebug::LogError("[DB] " + table->TableName() +
+                               " could not be read from the damaged file; written again from memory.");
+        if (table->Init() != SQLiteHelper::Define::Ok ||
+            (lost && table->SaveAll() != SQLiteHelper::Define::Ok))
+            KelDebug::LogError("[DB] " + table->TableName() +
+                               " could not be set up in the rebuilt file: " + db.LastError());
+    }
+    // The new file holds no game master: a start that ends before it is stored again fetches it.
+    PlayerService::I().SetGameVersion(0);
+    SaveMonitor::I().SavePending();
+    if (&failedGroup != &Version && _versionLoaded && Version.SaveAllCache() != SQLiteHelper::Define::Ok)
+        KelDebug::LogError("[DB] The version master could not be stored again: " + db.LastError());
+    return true;
+}
 
 Engine::Routine DBModel::CopyDataFile() {
     // On a phone the key file is read out of the installed package; here the package is the assets folder.
@@ -89,10 +132,18 @@ Engine::Routine DBModel::LoadMasterData(std::function<void()> onVersionLoaded,
     };
     std::string env = PlayerService::I().SetMasterEnv();
     co_await Version.Download(GetMasterDownloadUrl(env, MasterType::Version), fail(Version));
+    _versionLoaded = true;
     if (onVersionLoaded)
         onVersionLoaded();
-    // A stored game master that cannot be read back is fetched again rather than left empty.
-    if (VersionService::I().ShouldUpdateGameMaster() || !Game.CacheFromDB()) {
+    // A stored game master that cannot be read back is fetched again rather than left empty; a rebuilt
+    // file has none.
+    bool fetch = _rebuilt || VersionService::I().ShouldUpdateGameMaster();
+    if (!fetch && !Game.CacheFromDB()) {
+        KelDebug::LogError("[DB] The stored game master cannot be read (" + SQLiteHelper::I().LastError() +
+                           "): it is downloaded again.");
+        fetch = true;
+    }
+    if (fetch) {
         std::string url = GetMasterDownloadUrl(env, MasterType::Game);
         if (url.empty()) {
             _masterLoadError = "The version master names no release the game master can be fetched for.";

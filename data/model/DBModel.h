@@ -45,12 +45,21 @@ public:
     // Clears both flags, runs Init again, then the callback.
     Engine::Routine Reset(std::function<void()> callback);
 
+    // The file was rebuilt from its player tables in this run (its master tables could not be replaced).
+    bool WasRebuilt() const { return _rebuilt; }
+
 private:
     friend class Shared::Singleton<DBModel>;
-    DBModel() = default;
+    DBModel();
+    // Master tables can always be downloaded again, player tables cannot: every player table that can be
+    // read is carried into a new file with the same key, which takes the old file's place; what could not
+    // be read is logged. False (the old file kept) when the new file cannot be made.
+    bool RebuildForPlayerTables(MasterModel& failedGroup);
 
     bool _isInitialize = false;
     bool _isCompleteLoadMasterData = false;
+    bool _rebuilt = false;
+    bool _versionLoaded = false;
     std::string _initError;
     std::string _masterLoadError;
 };

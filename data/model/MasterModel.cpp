@@ -65,9 +65,18 @@ bool MasterModel::CacheAndStore(const API::MasterDocument& doc) {
         _lastError = "The master data is malformed: " + error;
         return false;
     }
-    if (SaveAllCache() != SQLiteHelper::Define::Ok) {
+    bool stored = SaveAllCache() == SQLiteHelper::Define::Ok;
+    std::string reason = SQLiteHelper::I().LastError();
+    // A stored copy that cannot be replaced (a damaged page) is no reason to stop: the database can be
+    // rebuilt without it and the group stored again.
+    if (!stored && _recoverStore && _recoverStore(*this)) {
+        stored = SaveAllCache() == SQLiteHelper::Define::Ok;
+        if (!stored)
+            reason = SQLiteHelper::I().LastError();
+    }
+    if (!stored) {
         undo();
-        _lastError = "The master data could not be stored: " + SQLiteHelper::I().LastError();
+        _lastError = "The master data could not be stored: " + reason;
         return false;
     }
     return true;

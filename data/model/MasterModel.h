@@ -36,6 +36,10 @@ public:
     bool CacheAndStore(const nlohmann::json& node);
     bool CacheAndStore(const API::MasterDocument& doc);
 
+    // Asked when storing the group fails: true when the database was made ready for another try (the
+    // store is then run once more).
+    void SetStoreRecovery(std::function<bool(MasterModel&)> recover) { _recoverStore = std::move(recover); }
+
     const std::vector<IMasterTable*>& Tables() const { return _tables; }
     // Why the last download failed.
     const std::string& LastError() const { return _lastError; }
@@ -49,6 +53,7 @@ protected:
     bool ReadTables(const API::MasterDocument& doc, std::string& error);
     std::vector<IMasterTable*> _tables;
     std::string _lastError;
+    std::function<bool(MasterModel&)> _recoverStore;
 };
 
 } // namespace Shared::Database

@@ -1,8 +1,13 @@
 #include "data/model/PlayerModel.h"
 
+#include "data/dao/SaveMonitor.h"
+
 namespace Shared::Database {
 
-PlayerModel::~PlayerModel() = default;
+PlayerModel::~PlayerModel() {
+    if (SaveMonitor::HasInstance())
+        SaveMonitor::I().Untrack(_tables);
+}
 
 PlayerModel::PlayerModel()
     : _tables{&PlayerInfo,         &PlayerOption,          &PlayerWallet,        &PlayerHeart,
@@ -10,7 +15,9 @@ PlayerModel::PlayerModel()
               &PlayerReceipt,      &PlayerPurchaseProduct, &PlayerPurchaserShop, &PlayerFreeShop,
               &PlayerAdShop,       &PlayerNormalStage,     &PlayerLoginBonus,    &PlayerDailyMissionInfo,
               &PlayerDailyMission, &PlayerMissionKey,      &PlayerSkinEquip,     &PlayerSkin,
-              &PlayerBooster,      &PlayerWinStreak} {}
+              &PlayerBooster,      &PlayerWinStreak} {
+    SaveMonitor::I().Track(_tables);
+}
 
 // Every table in one transaction: a first start writes the file once, not once per table.
 bool PlayerModel::Init() {

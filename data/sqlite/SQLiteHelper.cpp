@@ -1,5 +1,8 @@
 #include "data/sqlite/SQLiteHelper.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <sqlcipher/sqlite3.h>
 
 #include "app/resource/SaveStoreUtility.h"
@@ -164,6 +167,7 @@ void SQLiteHelper::Close() {
     _db = nullptr;
     _depth = 0;
     _aborted = false;
+    FinishTransaction(false); // a transaction cut short by the close never reached the file
 }
 
 int SQLiteHelper::Exec(const char* sql) {
@@ -218,12 +222,33 @@ bool SQLiteHelper::EndSavepoint(bool keep) {
         return keep && !_aborted;
     bool commit = !_aborted && !sqlite3_get_autocommit(_db); // some failures end the transaction themselves
     _aborted = false;
-    if (commit && ExecKept("COMMIT;") == SQLITE_OK)
+    if (commit && ExecKept("COMMIT;") == SQLITE_OK) {
+        FinishTransaction(true);
         return true;
+    }
     if (!sqlite3_get_autocommit(_db))
         ExecKept("ROLLBACK;");
     _connection.ForgetTables(); // a table made or widened in the transaction is gone again
+    FinishTransaction(false);
     return false;
+}
+
+void SQLiteHelper::FinishTransaction(bool committed) {
+    auto done = std::move(_atTransactionEnd);
+    _atTransactionEnd.clear();
+    for (auto& d : done)
+        d(committed);
+    // A file opened while its folder was read-only stays read-only on this connection: open it afresh at
+    // the next operation, so saving works again once the folder is writable.
+    if (!committed && _db && sqlite3_db_readonly(_db, "main") == 1)
+        Close();
+}
+
+bool SQLiteHelper::AtTransactionEnd(std::function<void(bool committed)> done) {
+    if (_depth == 0 || !done)
+        return false;
+    _atTransactionEnd.push_back(std::move(done));
+    return true;
 }
 
 int SQLiteHelper::RunInTransaction(const std::function<bool()>& work) {
@@ -462,6 +487,118 @@ int SQLiteHelper::ExecDeleteAll(const std::string& table) {
     if (rc != SQLITE_OK)
         return rc;
     return sp.Commit() ? SQLITE_OK : SQLITE_ERROR;
+}
+
+namespace {
+// Flushes a file or a folder to the disk; false when it cannot be opened or flushed.
+bool SyncPath(const std::filesystem::path& path, bool folder) {
+    int fd = ::open(path.c_str(), folder ? (O_RDONLY | O_DIRECTORY) : O_RDONLY);
+    if (fd < 0)
+        return false;
+    bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
+void RemoveWithJournal(const std::filesystem::path& file) {
+    std::error_code ec;
+    std::filesystem::remove(file, ec);
+    std::filesystem::remove(std::filesystem::path(file.string() + "-journal"), ec);
+}
+} // namespace
+
+bool SQLiteHelper::CopyTablesToNewFile(const std::filesystem::path& target,
+                                       const std::vector<std::string>& tables,
+                                       std::vector<std::string>& unreadable) {
+    if (_depth > 0)
+        return Fail("The save data cannot be copied while a transaction runs."), false;
+    if (Open() != SQLITE_OK)
+        return false;
+    std::optional<std::string> key = _keySource ? _keySource() : std::nullopt;
+    if (!key || key->empty())
+        return Fail("The key of the save data is missing."), false;
+    RemoveWithJournal(target);
+    sqlite3* out = nullptr;
+    if (sqlite3_open(target.string().c_str(), &out) != SQLITE_OK) {
+        sqlite3_close(out);
+        return Fail("A new save data file cannot be made."), false;
+    }
+    sqlite3_key(out, key->data(), static_cast<int>(key->size()));
+    auto outFail = [&](const std::string& what) {
+        Fail(what + ": " + sqlite3_errmsg(out));
+        sqlite3_close(out);
+        RemoveWithJournal(target);
+        return false;
+    };
+    if (sqlite3_exec(out, "BEGIN;", nullptr, nullptr, nullptr) != SQLITE_OK)
+        return outFail("A new save data file cannot be written");
+    for (const auto& table : tables) {
+        if (!QueryBuilder::IsSafeName(table))
+            continue;
+        Statement def;
+        if (Prepare("SELECT sql FROM sqlite_master WHERE type='table' AND name=?;", &def.Handle) !=
+            SQLITE_OK) {
+            unreadable.push_back(table);
+            continue;
+        }
+        sqlite3_bind_text(def.Handle, 1, table.data(), static_cast<int>(table.size()), SQLITE_TRANSIENT);
+        int rc = sqlite3_step(def.Handle);
+        if (rc == SQLITE_DONE)
+            continue; // not stored: the next start makes it
+        const char* sql =
+            rc == SQLITE_ROW ? reinterpret_cast<const char*>(sqlite3_column_text(def.Handle, 0)) : nullptr;
+        if (!sql) {
+            unreadable.push_back(table);
+            continue;
+        }
+        if (sqlite3_exec(out, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
+            return outFail("Making " + table + " in the new save data failed");
+        Statement read, write;
+        if (Prepare("SELECT * FROM " + table + ";", &read.Handle) != SQLITE_OK) {
+            unreadable.push_back(table);
+            continue;
+        }
+        int columns = sqlite3_column_count(read.Handle);
+        std::string insert = "INSERT INTO " + table + " VALUES (";
+        for (int c = 0; c < columns; ++c)
+            insert += c ? ",?" : "?";
+        insert += ");";
+        if (sqlite3_prepare_v2(out, insert.c_str(), -1, &write.Handle, nullptr) != SQLITE_OK)
+            return outFail("Writing " + table + " in the new save data failed");
+        // Rows before a damaged page are kept; the scan cannot go past it.
+        while ((rc = sqlite3_step(read.Handle)) == SQLITE_ROW) {
+            for (int c = 0; c < columns; ++c)
+                sqlite3_bind_value(write.Handle, c + 1, sqlite3_column_value(read.Handle, c));
+            if (sqlite3_step(write.Handle) != SQLITE_DONE)
+                return outFail("Writing " + table + " in the new save data failed");
+            sqlite3_reset(write.Handle);
+        }
+        if (rc != SQLITE_DONE)
+            unreadable.push_back(table); // in part
+    }
+    if (sqlite3_exec(out, "COMMIT;", nullptr, nullptr, nullptr) != SQLITE_OK)
+        return outFail("A new save data file cannot be written");
+    if (sqlite3_close(out) != SQLITE_OK || !SyncPath(target, false)) {
+        RemoveWithJournal(target);
+        return Fail("A new save data file cannot be flushed."), false;
+    }
+    return true;
+}
+
+int SQLiteHelper::ReplaceDatabaseFile(const std::filesystem::path& replacement) {
+    if (_depth > 0)
+        return Fail("The save data cannot be replaced while a transaction runs.");
+    Close();
+    // No transaction is open, so a journal left beside the old file is stale and must not be applied to
+    // the new one.
+    std::error_code ec;
+    std::filesystem::remove(std::filesystem::path(_databasePath.string() + "-journal"), ec);
+    std::filesystem::rename(replacement, _databasePath, ec);
+    if (ec)
+        return Fail("The save data file cannot be replaced: " + ec.message());
+    if (!_databasePath.parent_path().empty())
+        SyncPath(_databasePath.parent_path(), true);
+    return Open();
 }
 
 } // namespace Shared::Database

@@ -96,6 +96,20 @@ public:
     // Runs work inside one transaction: it is kept only when work returns true and every operation in
     // it succeeded; otherwise nothing of it reaches the file.
     int RunInTransaction(const std::function<bool()>& work);
+    // Queues `done` for the end of the outermost transaction now running, told whether it reached the
+    // file (an operation's own success inside it is not final). False, and nothing queued, when no
+    // transaction is running.
+    bool AtTransactionEnd(std::function<void(bool committed)> done);
+    bool InTransaction() const { return _depth > 0; }
+
+    // Copies each named table that is stored (its stored definition and every row that can be read) into
+    // a new database file at `target`, keyed like this one and flushed to the disk. Tables that could not
+    // be read, wholly or in part, are added to `unreadable`. False when the new file cannot be written.
+    bool CopyTablesToNewFile(const std::filesystem::path& target, const std::vector<std::string>& tables,
+                             std::vector<std::string>& unreadable);
+    // Closes the connection, puts `replacement` in place of the database file in one rename (the folder
+    // flushed after it) and opens the file again. Not while a transaction runs.
+    int ReplaceDatabaseFile(const std::filesystem::path& replacement);
 
 private:
     friend class Shared::Singleton<SQLiteHelper>;
@@ -112,6 +126,7 @@ private:
     DataTable ExecuteQuery(const std::string& sql, std::optional<std::int64_t> id);
     bool BeginSavepoint();
     bool EndSavepoint(bool keep);
+    void FinishTransaction(bool committed);
 
     std::filesystem::path _databasePath;
     KeySource _keySource;
@@ -120,6 +135,7 @@ private:
     std::string _lastError;
     int _depth = 0;        // operations running inside the open transaction
     bool _aborted = false; // one of them failed: the transaction is rolled back when the outermost ends
+    std::vector<std::function<void(bool)>> _atTransactionEnd;
 };
 
 } // namespace Shared::Database

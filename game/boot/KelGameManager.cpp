@@ -3,8 +3,11 @@
 #include <locale>
 #include <memory>
 
+#include "app/popup/CommonPopup.h"
+#include "app/popup/PopupManager.h"
 #include "app/settings/GlobalParameter.h"
 #include "app/sound/KelAudioManager.h"
+#include "data/dao/SaveMonitor.h"
 #include "data/model/DBModel.h"
 #include "data/service/PlayerOptionService.h"
 #include "data/service/PlayerService.h"
@@ -52,6 +55,14 @@ PlayerOptionService::AudioHooks SoundManagerHooks() {
     };
     return hooks;
 }
+void ShowSaveFailurePopup() {
+    auto* popups = PopupManager::I();
+    auto* popup = popups ? popups->Create<CommonPopup>() : nullptr;
+    if (!popup)
+        return;
+    popup->Init(KelGameManager::SaveFailureTitle, KelGameManager::SaveFailureText);
+    popup->Show();
+}
 } // namespace
 
 Engine::Routine KelGameManager::Init() {
@@ -68,6 +79,12 @@ Engine::Routine KelGameManager::Init() {
     PlayerService::I().SetMasterEnvBridge(std::make_shared<GameMasterEnvBridge>());
     PlayerOptionService::I().SetAudioHooks(SoundManagerHooks());
     OutGameAnalytics::I().SetSender([](const std::string& name) { AnalyticsService::I().SendEvent(name); });
+
+    // A save that fails keeps its rows for the next try; the player is told once that progress is at risk.
+    Shared::Database::SaveMonitor::I()
+        .FailureNotice()
+        .Subscribe([](const std::string&) { ShowSaveFailurePopup(); })
+        .AddTo(this);
 
     co_await DBModel::I().Init();
     // Without the database nothing of the player can start; the master stage reports the failure.
@@ -114,6 +131,9 @@ void KelGameManager::OnApplicationPause(bool paused) {
     if (!IsInitialized)
         return;
     PushService::I().DeleteLocalPush();
+    // The app may be killed in the background: whatever an earlier save could not write goes now.
+    if (paused)
+        Shared::Database::SaveMonitor::I().SavePending();
     if (!DBModel::I().IsCompleteReady() || !paused)
         return;
     PushService::I().SetLocalPush();

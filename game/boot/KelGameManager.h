@@ -9,6 +9,11 @@
 // the out-game services' start, and the notifications and saves around pause and resume.
 class KelGameManager : public Shared::KelSingletonComponent<KelGameManager> {
 public:
+    // Told once per run when progress could not be saved.
+    static constexpr const char* SaveFailureTitle = "Notice";
+    static constexpr const char* SaveFailureText =
+        "Progress could not be saved. Please free some space on your device.";
+
     // False until Init has finished; stays false when the database could not be opened.
     bool IsInitialized = false;
 

@@ -1,11 +1,17 @@
 #include "game/boot/LoadingSceneModel.h"
 
+#include <algorithm>
+#include <limits>
+
+#include "app/log/KelDebug.h"
+
 #include "app/resource/KelAppVersion.h"
 #include "app/scene/HomeSceneContext.h"
 #include "app/scene/InGameSceneContext.h"
 #include "data/service/ParameterService.h"
 #include "data/service/PlayerService.h"
 #include "data/service/VersionService.h"
+#include "data/sqlite/SQLiteHelper.h"
 #include "ingame/stage_progress/NormalStageService.h"
 #include "outgame/wallet/WalletService.h"
 
@@ -21,11 +27,35 @@ int LoadingSceneModel::GameMasterVersion() const {
     return VersionService::I().GetGameMasterVersion();
 }
 
+int LoadingSceneModel::FirstBootCoins() {
+    const int asked = ParameterService::I().GetInt("first_boot_coin");
+    if (asked < 0) {
+        KelDebug::LogError("[Boot] A negative first_boot_coin (" + std::to_string(asked) +
+                           ") is not granted.");
+        return 0;
+    }
+    // Never past what the purse can hold.
+    const int room = std::numeric_limits<int>::max() - std::max(0, WalletService::I().Coin.Value());
+    if (asked > room) {
+        KelDebug::LogError("[Boot] first_boot_coin (" + std::to_string(asked) + ") is cut to " +
+                           std::to_string(room) + ".");
+        return room;
+    }
+    return asked;
+}
+
 void LoadingSceneModel::TryFirstBootProcess() {
     if (PlayerService::I().FirstBootTime() != 0)
         return;
-    WalletService::I().AddCoin(ParameterService::I().GetInt("first_boot_coin"));
-    PlayerService::I().SaveFirstBootTime();
+    const int coins = FirstBootCoins();
+    // The coins and the time that marks them given reach the file together or not at all: saved apart, a
+    // kill between the two would give them again at the next start.
+    Shared::Database::SQLiteHelper::I().RunInTransaction([&] {
+        if (coins > 0)
+            WalletService::I().AddCoin(coins);
+        PlayerService::I().SaveFirstBootTime();
+        return true;
+    });
 }
 
 std::shared_ptr<ISceneContext> LoadingSceneModel::GetNextSceneContext() const {

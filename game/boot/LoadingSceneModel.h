@@ -16,8 +16,10 @@ public:
     // "" for production.
     std::string MasterEnv() const;
     int GameMasterVersion() const;
-    // Once per install: the "first_boot_coin" coins, then the first boot time saved.
+    // Once per install: the "first_boot_coin" coins and the first boot time, saved in one transaction.
     void TryFirstBootProcess();
+    // "first_boot_coin": a negative value gives none, one past what the purse can hold is cut to fit.
+    static int FirstBootCoins();
     // The stage scene while the stage count is below "boot_direct_ingame_stage_level", else the full home
     // scene when "is_home_outgame" is on, else the reduced one.
     std::shared_ptr<ISceneContext> GetNextSceneContext() const;
