@@ -77,8 +77,8 @@ void PuzzleBoardModel::NextBallTutorialStep() {
     // A step naming no ball that can be tapped would leave nothing tappable: end the tutorial instead.
     bool named = false;
     for (const auto& piece : Pieces)
-        if (!piece->IsRawSolved && piece->UnlockCount.Value() <= 0 &&
-            glm::length(piece->Position - cell) < 1e-5f)
+        if (!piece->IsRawSolved() && piece->UnlockCount().Value() <= 0 &&
+            glm::length(piece->Position() - cell) < 1e-5f)
             named = true;
     if (!named) {
         EndBallTutorial();
@@ -111,7 +111,7 @@ void PuzzleBoardModel::StartPlayerGimmickTutorial() {
 
 bool PuzzleBoardModel::IsAllSolved() const {
     for (const auto& piece : Pieces)
-        if (!piece->IsSolved)
+        if (!piece->IsSolved())
             return false;
     return true;
 }

@@ -29,7 +29,9 @@ inline ProjectName::InGame::FlightSettings TestSettings() {
 // Rows top first, missing cells "0" (ten per row).
 inline std::shared_ptr<ProjectName::InGame::PuzzleBoardModel>
 MakeBoard(const Rows& rows, const ProjectName::InGame::FlightSettings& settings = TestSettings(),
-          bool camera = true, const std::vector<std::pair<int, int>>& tutorialCells = {}) {
+          bool camera = true, const std::vector<std::pair<int, int>>& tutorialCells = {},
+          ProjectName::InGame::PuzzleBoardModel::GimmickRow gimmick = nullptr,
+          ProjectName::InGame::PuzzleBoardModel::BoosterRow booster = nullptr) {
     using namespace Shared::Database::Game;
     std::vector<ProjectName::InGame::PuzzleBoardModel::ContentRow> content;
     int id = 1;
@@ -57,8 +59,8 @@ MakeBoard(const Rows& rows, const ProjectName::InGame::FlightSettings& settings 
         row->PositionY = y;
         tutorial.push_back(row);
     }
-    return std::make_shared<ProjectName::InGame::PuzzleBoardModel>(content, cam, tutorial, nullptr, nullptr,
-                                                                   settings);
+    return std::make_shared<ProjectName::InGame::PuzzleBoardModel>(content, cam, tutorial, std::move(gimmick),
+                                                                   std::move(booster), settings);
 }
 
 // A fresh engine and message bus per test.

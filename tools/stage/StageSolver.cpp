@@ -64,7 +64,7 @@ public:
     int Unsolved() const {
         int n = 0;
         for (const auto& p : _model->Pieces)
-            n += p->IsRawSolved ? 0 : 1;
+            n += p->IsRawSolved() ? 0 : 1;
         return n;
     }
     int BallCount() const { return static_cast<int>(_model->Pieces.size()); }
@@ -93,8 +93,8 @@ public:
     std::string Key(int move) const {
         std::string k;
         for (const auto& p : _model->Pieces) {
-            k += p->IsRawSolved ? 'S' : 'w';
-            k += std::to_string(p->UnlockCount.Value());
+            k += p->IsRawSolved() ? 'S' : 'w';
+            k += std::to_string(p->UnlockCount().Value());
         }
         k += '|';
         for (const auto& r : _model->Ropes) {
