@@ -1,11 +1,17 @@
 #include "ingame/board/PuzzleBoardModel.h"
 
+#include "data/master/game/BoosterDAO.h"
+#include "data/master/game/GimmickTutorialDAO.h"
+#include "data/master/game/StageCameraDAO.h"
+#include "data/master/game/StageContentDAO.h"
+#include "data/master/game/StageTutorialDAO.h"
 #include "data/model/DBModel.h"
 #include "data/service/ingame/GimmickTutorialService.h"
 #include "data/service/ingame/RowLookup.h"
 #include "data/service/ingame/StageContentService.h"
 #include "data/service/ingame/StageTutorialService.h"
 #include "engine/rx/MessageBroker.h"
+#include "ingame/board/BoardLayout.h"
 #include "ingame/messages/Messages.h"
 
 namespace ProjectName::InGame {

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/util/KelRandom.h"
+#include "data/master/game/StageCameraDAO.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"

@@ -13,7 +13,6 @@
 #include "engine/render/Color.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
-#include "ingame/flight/FlightPlan.h"
 #include "ingame/flight/FlightSettings.h"
 #include "ingame/piece/PieceModel.h"
 
@@ -29,6 +28,8 @@ namespace ProjectName::InGame {
 
 class ClickDetector;
 class CountText;
+struct FlightPlan;
+struct FlightSegment;
 
 // A ball on the board: tap routing, lock display, input switches, the flight (planned by FlightPlanner and
 // played as one tween sequence), the per-frame solve test, the return to the cell and the hammer.

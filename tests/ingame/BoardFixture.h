@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "app/mvvm/Singleton.h"
+#include "data/master/game/StageCameraDAO.h"
+#include "data/master/game/StageContentDAO.h"
+#include "data/master/game/StageTutorialDAO.h"
 #include "engine/rx/MessageBroker.h"
 #include "ingame/board/PuzzleBoardModel.h"
 #include "tests/support/Harness.h"

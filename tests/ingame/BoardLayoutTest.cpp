@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "ingame/board/PuzzleBoardVM.h"
+#include "ingame/bomb/BombModel.h"
 #include "ingame/headless/HeadlessBoard.h"
 #include "ingame/piece/PieceVM.h"
 #include "ingame/rope/RopeVM.h"

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "ingame/board/PuzzleBoardVM.h"
+#include "ingame/bomb/BombModel.h"
 #include "ingame/headless/HeadlessBoard.h"
 #include "ingame/piece/PieceVM.h"
 #include "ingame/rope/RopeVM.h"
