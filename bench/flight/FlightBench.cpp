@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "data/master/game/StageCameraDAO.h"
+#include "data/master/game/StageContentDAO.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
