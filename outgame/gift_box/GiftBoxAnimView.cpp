@@ -19,7 +19,8 @@ namespace Kel::GiftBox {
 
 namespace {
 
-void SetAtlasSprite(const Engine::WeakRef<Engine::Image>& image, const std::string& atlas, const std::string& name) {
+void SetAtlasSprite(const Engine::WeakRef<Engine::Image>& image, const std::string& atlas,
+                    const std::string& name) {
     SvgSpriteLibrary::SetSprite(image.Get(), atlas.empty() ? name : atlas + "/" + name);
 }
 
@@ -34,7 +35,9 @@ void GiftBoxAnimView::Init() {
         button->OnClickAsObservable().Subscribe([this](Engine::Unit) { PlayOpenAnim(); }).AddTo(this);
 }
 
-void GiftBoxAnimView::SetActive(bool active) { GetGameObject().SetActive(active); }
+void GiftBoxAnimView::SetActive(bool active) {
+    GetGameObject().SetActive(active);
+}
 
 void GiftBoxAnimView::PlayShowAnim(const std::vector<ItemData>& rewards, PresentBoxType type) {
     _isComplete = false;

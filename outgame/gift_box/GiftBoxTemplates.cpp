@@ -53,6 +53,10 @@ void PoseClosed(const BoxParts& p, float scale, float wobble) {
     Show(p.Btm, false);
     Show(p.Thumbs, false);
     Place(p.Box, BoxPos, scale, wobble);
+    Place(p.Top, {0.0f, 0.0f}, 1.0f);
+    if (auto* top = p.Top.Get())
+        if (auto* image = top->GetComponent<Engine::Image>())
+            image->SetColor(Engine::Colors::White);
 }
 
 // The lid flies up and off, the rewards rise out of the box and grow.
@@ -64,15 +68,22 @@ void PoseOpen(const BoxParts& p, float t) {
     }
     float u = (t - 0.2f) / 0.8f;
     Show(p.Close, false);
-    Show(p.Top, true);
+    // The lid flies off and fades away.
+    Show(p.Top, u < 1.0f);
+    if (auto* top = p.Top.Get())
+        if (auto* image = top->GetComponent<Engine::Image>()) {
+            auto c = image->GetColor();
+            c.a = 1.0f - std::clamp((u - 0.4f) / 0.6f, 0.0f, 1.0f);
+            image->SetColor(c);
+        }
     Show(p.Btm, true);
     Show(p.Thumbs, true);
     Place(p.Box, BoxPos, 1.0f);
     float lift = Engine::EvaluateEase(Engine::Ease::OutCubic, std::min(1.0f, u * 1.5f));
-    Place(p.Top, {lift * 150.0f, lift * 170.0f}, 1.0f, -35.0f * lift);
+    Place(p.Top, {lift * 120.0f, lift * 200.0f}, 1.0f, -30.0f * lift);
     Place(p.Btm, {0.0f, 0.0f}, 1.0f);
     float rise = Engine::EvaluateEase(Engine::Ease::OutBack, u);
-    Place(p.Thumbs, {0.0f, BoxPos.y + 40.0f + rise * 190.0f}, std::max(0.0f, rise));
+    Place(p.Thumbs, {0.0f, BoxPos.y + 40.0f + rise * 160.0f}, std::max(0.0f, rise));
 }
 
 void AddStates(Engine::Animator& anim, const BoxParts& parts, bool withShowHide) {
@@ -120,6 +131,7 @@ struct BuiltBox {
 
 BuiltBox BuildBox(Engine::GameObject& root) {
     BuiltBox b;
+    root.SetLayer(5);
     auto* rect = root.AddComponent<Engine::RectTransform>();
     rect->SetSizeDelta({520.0f, 600.0f});
     b.Parts.Group = Engine::RefOf(root.AddComponent<Engine::CanvasGroup>());
@@ -146,7 +158,7 @@ BuiltBox BuildBox(Engine::GameObject& root) {
 
 void BuildAnimView(Engine::GameObject& root) {
     BuiltBox b = BuildBox(root);
-    auto* hint = Engine::UiFactory::CreateText("Hint", &root.GetTransform(), "Tap to open!", 36.0f,
+    auto* hint = Engine::UiFactory::CreateText("Hint", &root.GetTransform(), "Touch to open!", 36.0f,
                                                {400.0f, 56.0f}, Engine::Colors::White);
     hint->SetAlignment(Engine::TextAnchor::MiddleCenter);
     hint->GetRectTransform()->SetAnchoredPosition({0.0f, -250.0f});

@@ -39,10 +39,14 @@ void GiftBoxView::Init(PresentBoxType type, State state) {
     }
 }
 
-void GiftBoxView::PlayOpenAnim(std::function<void()> onEnd) { AnimatorExt::Play(_anim.Get(), OpenHash, std::move(onEnd)); }
+void GiftBoxView::PlayOpenAnim(std::function<void()> onEnd) {
+    AnimatorExt::Play(_anim.Get(), OpenHash, std::move(onEnd));
+}
 void GiftBoxView::PlayOpenedAnim(std::function<void()> onEnd) {
     AnimatorExt::Play(_anim.Get(), OpenedHash, std::move(onEnd));
 }
-void GiftBoxView::PlayJumpAnim(std::function<void()> onEnd) { AnimatorExt::Play(_anim.Get(), JumpHash, std::move(onEnd)); }
+void GiftBoxView::PlayJumpAnim(std::function<void()> onEnd) {
+    AnimatorExt::Play(_anim.Get(), JumpHash, std::move(onEnd));
+}
 
 } // namespace Kel::GiftBox

@@ -6,10 +6,13 @@
 namespace ProjectName::Common {
 
 Engine::Rx::Observable<int> CoinModel::Count() const {
-    return Engine::Rx::CombineLatest(Engine::Rx::Observable<int>(WalletService::I().Coin), Engine::Rx::Observable<int>(CountOffset),
+    return Engine::Rx::CombineLatest(Engine::Rx::Observable<int>(WalletService::I().Coin),
+                                     Engine::Rx::Observable<int>(CountOffset),
                                      [](int coin, int offset) { return coin + offset; });
 }
 
-int CoinModel::CurrentCount() const { return WalletService::I().Coin.Value() + CountOffset.Value(); }
+int CoinModel::CurrentCount() const {
+    return WalletService::I().Coin.Value() + CountOffset.Value();
+}
 
 } // namespace ProjectName::Common

@@ -38,7 +38,8 @@ Engine::Button* IconButton(const char* name, Engine::Transform* parent, const ch
 ProjectName::Common::CoinVM* BuildCoin(Engine::Transform* parent) {
     auto* pill = SvgSpriteLibrary::CreateImage("Coin", parent, "Sprites/Header/pill", PillSize);
     auto* t = &pill->GetTransform();
-    auto* icon = SvgSpriteLibrary::CreateImage("Icon", t, "Sprites/Item/coin", {72.0f, 72.0f}, {-95.0f, 0.0f});
+    auto* icon =
+        SvgSpriteLibrary::CreateImage("Icon", t, "Sprites/Item/coin", {72.0f, 72.0f}, {-95.0f, 0.0f});
     icon->RaycastTarget = false;
     auto* vm = pill->GetGameObject().AddComponent<ProjectName::Common::CoinVM>();
     vm->_icon = Engine::RefOf(icon);
@@ -48,19 +49,22 @@ ProjectName::Common::CoinVM* BuildCoin(Engine::Transform* parent) {
 }
 
 HeartVM* BuildHeart(Engine::Transform* parent) {
-    auto* pill = SvgSpriteLibrary::CreateImage("Heart", parent, "Sprites/Header/pill", PillSize, {75.0f, 0.0f});
+    auto* pill =
+        SvgSpriteLibrary::CreateImage("Heart", parent, "Sprites/Header/pill", PillSize, {75.0f, 0.0f});
     auto* t = &pill->GetTransform();
-    auto* icon = SvgSpriteLibrary::CreateImage("Icon", t, "Sprites/Header/heart", {76.0f, 76.0f}, {-95.0f, 2.0f});
+    auto* icon =
+        SvgSpriteLibrary::CreateImage("Icon", t, "Sprites/Header/heart", {76.0f, 76.0f}, {-95.0f, 2.0f});
     icon->RaycastTarget = false;
     auto* vm = pill->GetGameObject().AddComponent<HeartVM>();
-    vm->_heartCountText = Engine::RefOf(Label(&icon->GetTransform(), "Count", 32.0f, {60.0f, 44.0f}, {0.0f, 4.0f}));
+    vm->_heartCountText =
+        Engine::RefOf(Label(&icon->GetTransform(), "Count", 32.0f, {60.0f, 44.0f}, {0.0f, 4.0f}));
     auto* plusMark = Label(&icon->GetTransform(), "CountPlus", 24.0f, {24.0f, 24.0f}, {28.0f, 24.0f},
                            {1.0f, 0.92156863f, 0.015686275f, 1.0f});
     plusMark->SetText("+");
     plusMark->GetGameObject().SetActive(false);
     vm->_heartCountPlus = Engine::RefOf(&plusMark->GetGameObject());
-    auto* infinite =
-        SvgSpriteLibrary::CreateImage("Infinite", t, "Sprites/Header/heart_infinite", {40.0f, 40.0f}, {-66.0f, -22.0f});
+    auto* infinite = SvgSpriteLibrary::CreateImage("Infinite", t, "Sprites/Header/heart_infinite",
+                                                   {40.0f, 40.0f}, {-66.0f, -22.0f});
     infinite->RaycastTarget = false;
     infinite->GetGameObject().SetActive(false);
     vm->_infiniteIcon = Engine::RefOf(&infinite->GetGameObject());

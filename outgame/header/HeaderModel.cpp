@@ -2,9 +2,13 @@
 
 namespace ProjectName::Common {
 
-HeaderModel::HeaderModel() : Coin(std::make_shared<CoinModel>()), Heart(std::make_shared<HeartModel>()) { Load(); }
+HeaderModel::HeaderModel() : Coin(std::make_shared<CoinModel>()), Heart(std::make_shared<HeartModel>()) {
+    Load();
+}
 
-void HeaderModel::Load() { Heart->Load(); }
+void HeaderModel::Load() {
+    Heart->Load();
+}
 
 void HeaderModel::Dispose() {
     Model::Dispose();

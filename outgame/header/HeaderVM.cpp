@@ -131,9 +131,10 @@ void HeaderVM::RegisterItemAddEffects(const std::vector<std::pair<ItemType, int>
         if (type != ItemType::Coin)
             continue;
         model->Coin->AddCountOffset(-amount);
-        effects->Register({ProjectName::Common::ItemAddEffectType::Coin, Engine::RefOf(icon), [coinModel, amount] {
-                               if (auto m = coinModel.lock())
-                                   m->AddCountOffset(amount);
-                           }});
+        effects->Register(
+            {ProjectName::Common::ItemAddEffectType::Coin, Engine::RefOf(icon), [coinModel, amount] {
+                 if (auto m = coinModel.lock())
+                     m->AddCountOffset(amount);
+             }});
     }
 }

@@ -13,7 +13,9 @@
 namespace {
 
 // Seconds not below 0, taken through a float and truncated, as the widget always has.
-std::int64_t NonNegativeSeconds(std::int64_t s) { return static_cast<std::int64_t>(std::max(0.0f, static_cast<float>(s))); }
+std::int64_t NonNegativeSeconds(std::int64_t s) {
+    return static_cast<std::int64_t>(std::max(0.0f, static_cast<float>(s)));
+}
 
 } // namespace
 
@@ -22,11 +24,19 @@ HeartModel::HeartModel() {
     IsCoinHeartRecoveryFull = ParameterService::I().GetBool("heart_recovery_by_coin_full");
 }
 
-int HeartModel::MaxHeartCount() const { return HeartService::I().MaxHeartCount(); }
-int HeartModel::MaxDisplayCount() const { return HeartService::I().MaxDisplayCount(); }
-bool HeartModel::IsMax() const { return HeartService::I().IsMax(); }
+int HeartModel::MaxHeartCount() const {
+    return HeartService::I().MaxHeartCount();
+}
+int HeartModel::MaxDisplayCount() const {
+    return HeartService::I().MaxDisplayCount();
+}
+bool HeartModel::IsMax() const {
+    return HeartService::I().IsMax();
+}
 
-void HeartModel::Load() { Load(HeartService::I().Status.Value()); }
+void HeartModel::Load() {
+    Load(HeartService::I().Status.Value());
+}
 
 void HeartModel::Load(const HeartStatusData& status) {
     _count.SetValue(status.HeartCount());

@@ -41,7 +41,9 @@ void HeartRecoveryPopup::SetPopupDetails(int count) {
     ShowButton(_freeBtn, free, notFull);
 }
 
-void HeartRecoveryPopup::SetRemainTime(const std::string& text) { SetText(_remainTimeText, text); }
+void HeartRecoveryPopup::SetRemainTime(const std::string& text) {
+    SetText(_remainTimeText, text);
+}
 
 Engine::Rx::Observable<Engine::Unit> HeartRecoveryPopup::OnRecovery() const {
     auto* b = _recoveryBtn.Get();

@@ -38,12 +38,14 @@ void HeartVM::Bind() {
     model.Count.Subscribe([this](int c) { SetHeartCountText(c); }).AddTo(this);
     model.IsInfiniteHeart.Subscribe([this](bool on) { SetInfiniteIcon(on); }).AddTo(this);
     Engine::Rx::CombineLatest(Engine::Rx::Observable<std::int64_t>(model.RemainSeconds),
-                              Engine::Rx::Observable<int>(model.Count), Engine::Rx::Observable<bool>(model.IsInfiniteHeart))
+                              Engine::Rx::Observable<int>(model.Count),
+                              Engine::Rx::Observable<bool>(model.IsInfiniteHeart))
         .Subscribe([this](const std::tuple<std::int64_t, int, bool>& v) { SetRemainTime(std::get<0>(v)); })
         .AddTo(this);
     auto weakModel = std::weak_ptr<HeartModel>(_prop);
     HeartService::I()
-        .Status.Subscribe([weakModel](const HeartStatusData& status) {
+        .Status
+        .Subscribe([weakModel](const HeartStatusData& status) {
             if (auto m = weakModel.lock())
                 m->Load(status);
         })
@@ -100,7 +102,8 @@ HeartRecoveryPopup* HeartVM::ShowHeartRecoveryPopup(std::function<void()> onShop
     auto* popup = manager ? manager->Create<HeartRecoveryPopup>() : nullptr;
     if (!popup)
         return nullptr;
-    popup->Init(_prop->Count.Value(), _prop->RecoveryCoin, _prop->MaxHeartCount(), _prop->IsCoinHeartRecoveryFull);
+    popup->Init(_prop->Count.Value(), _prop->RecoveryCoin, _prop->MaxHeartCount(),
+                _prop->IsCoinHeartRecoveryFull);
     auto self = Engine::RefOf(this);
     auto press = [self, onShop, isCloseAtShop](Engine::Unit) {
         if (auto* audio = KelAudioManager::I())

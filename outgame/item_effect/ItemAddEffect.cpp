@@ -35,8 +35,9 @@ void ItemAddEffect::CreateItems() {
     _isCreate = true;
     auto& resources = Engine::Runtime::Current().GetResources();
     for (int i = 0; i < _coinCount; ++i) {
-        Engine::GameObject* item =
-            resources.HasTemplate(_itemTemplate) ? resources.Instantiate(_itemTemplate, &GetTransform()) : nullptr;
+        Engine::GameObject* item = resources.HasTemplate(_itemTemplate)
+                                       ? resources.Instantiate(_itemTemplate, &GetTransform())
+                                       : nullptr;
         if (!item)
             break;
         item->SetActive(false);
@@ -86,7 +87,8 @@ void ItemAddEffect::PunchIcon(const Engine::WeakRef<Engine::RectTransform>& dest
         _iconBaseScale = icon->GetTransform().LocalScale();
     }
     float v = _iconPunchScaleParam.Val;
-    _iconPunch = Engine::Tweens::PunchScale(icon->GetTransform(), glm::vec3(v, v, v), _iconPunchScaleParam.Dur, 1, 1.0f)
+    _iconPunch = Engine::Tweens::PunchScale(icon->GetTransform(), glm::vec3(v, v, v),
+                                            _iconPunchScaleParam.Dur, 1, 1.0f)
                      .SetEase(_iconPunchScaleParam.Ease)
                      .SetLink(icon);
 }
@@ -117,7 +119,8 @@ Engine::Task<void> ItemAddEffect::Play(Engine::WeakRef<Engine::RectTransform> de
                                    RandomRange(-_appearPointRandom.y, _appearPointRandom.y)});
         item->GetTransform().SetLocalScale(glm::vec3(0.0f));
         item->GetGameObject().SetActive(true);
-        if (auto* anim = _anims[static_cast<size_t>(i)].Get(); anim && anim->HasState(Engine::Animator::StringToHash("Loop")))
+        if (auto* anim = _anims[static_cast<size_t>(i)].Get();
+            anim && anim->HasState(Engine::Animator::StringToHash("Loop")))
             anim->Play("Loop", 0, RandomRange(0.0f, 1.0f));
         const float k = RandomRange(_kickbackDistMin, _kickbackDistMax);
         const glm::vec3 p = item->GetTransform().Position();

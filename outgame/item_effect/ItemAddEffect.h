@@ -48,7 +48,8 @@ public:
 
     virtual void Init() {}
     // Flies every item into `dest`; ends when all have arrived. The destination's place is read once, now.
-    Engine::Task<void> Play(Engine::WeakRef<Engine::RectTransform> dest, std::string getSe, std::string inholeSe);
+    Engine::Task<void> Play(Engine::WeakRef<Engine::RectTransform> dest, std::string getSe,
+                            std::string inholeSe);
 
     int ItemCount() const { return static_cast<int>(_items.size()); }
     int IconPulseCount() const { return _iconPulseCount; }

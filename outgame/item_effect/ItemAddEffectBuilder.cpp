@@ -20,6 +20,7 @@ namespace {
 
 // A flying item: its sprite, turning like a coin in the air ("Loop").
 void BuildItem(Engine::GameObject& root, const char* sprite, float size) {
+    root.SetLayer(5);
     auto* rect = root.AddComponent<Engine::RectTransform>();
     rect->SetSizeDelta({size, size});
     auto* image = root.AddComponent<Engine::Image>();
@@ -36,15 +37,15 @@ void BuildItem(Engine::GameObject& root, const char* sprite, float size) {
 }
 
 void BuildEffect(Engine::GameObject& root, const std::string& itemPath, bool heart) {
+    root.SetLayer(5);
     auto* rect = root.AddComponent<Engine::RectTransform>();
     rect->StretchToParent();
-    root.SetLayer(5);
     auto* effect = root.AddComponent<ItemAddEffect>();
     effect->_itemTemplate = itemPath;
     effect->_coinCount = heart ? 5 : 10;
     effect->_curve = heart;
-    auto* shineImage =
-        SvgSpriteLibrary::CreateImage("Shine", &root.GetTransform(), "Sprites/Header/shine", {110.0f, 110.0f});
+    auto* shineImage = SvgSpriteLibrary::CreateImage("Shine", &root.GetTransform(), "Sprites/Header/shine",
+                                                     {110.0f, 110.0f});
     shineImage->RaycastTarget = false;
     auto* shine = shineImage->GetGameObject().AddComponent<ShineEffect>();
     shineImage->GetGameObject().SetActive(false);
@@ -64,10 +65,12 @@ ItemAddEffectVM* ItemAddEffectBuilder::Build(Engine::Transform* parent) {
 
 void ItemAddEffectBuilder::RegisterTemplates(Engine::Runtime& runtime) {
     auto& resources = runtime.GetResources();
-    resources.RegisterTemplate(CoinItemPath, [](Engine::GameObject& root) { BuildItem(root, "Sprites/Item/coin", 60.0f); });
-    resources.RegisterTemplate(HeartItemPath,
-                               [](Engine::GameObject& root) { BuildItem(root, "Sprites/Header/heart", 60.0f); });
-    resources.RegisterTemplate(CoinEffectPath, [](Engine::GameObject& root) { BuildEffect(root, CoinItemPath, false); });
+    resources.RegisterTemplate(CoinItemPath,
+                               [](Engine::GameObject& root) { BuildItem(root, "Sprites/Item/coin", 60.0f); });
+    resources.RegisterTemplate(
+        HeartItemPath, [](Engine::GameObject& root) { BuildItem(root, "Sprites/Header/heart", 60.0f); });
+    resources.RegisterTemplate(CoinEffectPath,
+                               [](Engine::GameObject& root) { BuildEffect(root, CoinItemPath, false); });
     resources.RegisterTemplate(HeartEffectPath,
                                [](Engine::GameObject& root) { BuildEffect(root, HeartItemPath, true); });
 }

@@ -82,7 +82,8 @@ Engine::Task<void> ItemAddEffectVM::Play() {
     if (!model)
         co_return;
     // The play takes the queue as it stands: effects registered while it runs wait for the next play
-    // instead of being cleared unplayed (their completion, which gives the header its coins, would never run).
+    // instead of being cleared unplayed (their completion, which gives the header its coins, would never
+    // run).
     std::vector<ItemAddEffectData> effects = model->Effects();
     model->ClearEffects();
     std::vector<Engine::Task<void>> plays;

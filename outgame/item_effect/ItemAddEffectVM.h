@@ -28,7 +28,8 @@ public:
     Engine::Task<void> Play();
     // Forgets effect objects whose icon has gone.
     void RemoveStaleCaches();
-    // The effect object for the pair, made when there is none; null for an unknown type or a missing template.
+    // The effect object for the pair, made when there is none; null for an unknown type or a missing
+    // template.
     ItemAddEffect* GetOrInstantiateEffect(ItemAddEffectType type, Engine::RectTransform* dest);
     size_t CachedEffectCount() const { return _effectsCache.size(); }
 

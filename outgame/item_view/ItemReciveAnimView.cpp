@@ -4,7 +4,10 @@
 #include "outgame/item/ItemApplyMessage.h"
 
 void ItemReciveAnimView::Init() {
-    Engine::Rx::MessageBroker::Default().Receive<ItemApplyMessage>().Subscribe([](const ItemApplyMessage&) {}).AddTo(this);
+    Engine::Rx::MessageBroker::Default()
+        .Receive<ItemApplyMessage>()
+        .Subscribe([](const ItemApplyMessage&) {})
+        .AddTo(this);
 }
 
 void ItemReciveAnimView::Play(const std::vector<ItemData>&) {}

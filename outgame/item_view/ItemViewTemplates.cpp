@@ -13,6 +13,7 @@
 namespace {
 
 void BuildThumb(Engine::GameObject& root) {
+    root.SetLayer(5);
     auto* rect = root.AddComponent<Engine::RectTransform>();
     rect->SetSizeDelta({120.0f, 150.0f});
     auto* image = Engine::UiFactory::CreateImage("Thumb", &root.GetTransform(), {104.0f, 104.0f},

@@ -44,9 +44,12 @@ void RoulettePanel::SetEvent() {
         }).AddTo(this);
     if (auto* roulette = _roulette.Get()) {
         roulette->OnUpdateBonusRate()
-            .Subscribe([this](int m) { SetRewardText(FormatNumber("+{0}", static_cast<long long>(m) * _coinCount)); })
+            .Subscribe([this](int m) {
+                SetRewardText(FormatNumber("+{0}", static_cast<long long>(m) * _coinCount));
+            })
             .AddTo(this);
-        SetRewardText(FormatNumber("+{0}", static_cast<long long>(roulette->CurrentMagnifyRate()) * _coinCount));
+        SetRewardText(
+            FormatNumber("+{0}", static_cast<long long>(roulette->CurrentMagnifyRate()) * _coinCount));
     }
 }
 

@@ -20,20 +20,23 @@ namespace Kel::Roulette {
 namespace {
 
 const glm::vec2 WheelSize{440.0f, 220.0f};
-const Engine::Color PanelColor{0.20f, 0.13f, 0.33f, 0.96f};
+// The frame sprite paints this colour around the half disc.
+const Engine::Color PanelColor{51 / 255.0f, 33 / 255.0f, 79 / 255.0f, 1.0f};
 const Engine::Color RewardColor{0.98f, 0.64f, 0.12f, 1.0f};
 
 void BuildCell(Engine::GameObject& root) {
+    root.SetLayer(5);
     auto* rect = root.AddComponent<Engine::RectTransform>();
     rect->SetSizeDelta(WheelSize);
+    // A plain pie: the wheel's frame, drawn over it, rounds it off to the half disc.
     auto* image = root.AddComponent<Engine::Image>();
-    SvgSpriteLibrary::SetSprite(image, "Sprites/Roulette/half_disc");
     image->SetType(Engine::Image::ImageType::Filled);
     image->SetFillMethod(Engine::Image::FillMethod::Radial180);
     image->SetFillOrigin(0); // the pie's centre at the flat edge, sweeping from the left over the top
     image->SetFillClockwise(true);
     image->RaycastTarget = false;
-    auto* on = SvgSpriteLibrary::CreateImage("On", &root.GetTransform(), "Sprites/Roulette/half_disc_on", WheelSize);
+    auto* on =
+        Engine::UiFactory::CreateImage("On", &root.GetTransform(), WheelSize, {1.0f, 1.0f, 1.0f, 0.4f});
     on->SetType(Engine::Image::ImageType::Filled);
     on->SetFillMethod(Engine::Image::FillMethod::Radial180);
     on->SetFillOrigin(0);
@@ -43,6 +46,7 @@ void BuildCell(Engine::GameObject& root) {
 }
 
 void BuildLabel(Engine::GameObject& root) {
+    root.SetLayer(5);
     auto* rect = root.AddComponent<Engine::RectTransform>();
     rect->SetSizeDelta({90.0f, 48.0f});
     auto* text = Engine::UiFactory::CreateText("Text", &root.GetTransform(), "x1", 34.0f, {90.0f, 48.0f},
@@ -52,6 +56,7 @@ void BuildLabel(Engine::GameObject& root) {
 }
 
 void BuildPanel(Engine::GameObject& root) {
+    root.SetLayer(5);
     auto* rect = root.AddComponent<Engine::RectTransform>();
     rect->StretchToParent();
     auto* back = Engine::UiFactory::CreateImage("Panel", &root.GetTransform(), {560.0f, 620.0f}, PanelColor);
@@ -65,8 +70,9 @@ void BuildPanel(Engine::GameObject& root) {
                                                 {0.0f, 60.0f});
     auto* wheelT = &wheel->GetTransform();
     auto* cells = Engine::UiFactory::CreateRect("Cells", wheelT, WheelSize);
-    SvgSpriteLibrary::CreateImage("Frame", wheelT, "Sprites/Roulette/frame", {WheelSize.x + 24.0f, WheelSize.y + 12.0f})
-        ->RaycastTarget = false;
+    auto* frame = SvgSpriteLibrary::CreateImage("Frame", wheelT, "Sprites/Roulette/frame",
+                                                {WheelSize.x + 24.0f, WheelSize.y + 12.0f});
+    frame->RaycastTarget = false;
     auto* labels = Engine::UiFactory::CreateRect("Labels", wheelT, WheelSize);
     // The arrow turns about the wheel's centre, the middle of its flat edge.
     auto* arrow = SvgSpriteLibrary::CreateImage("Arrow", wheelT, "Sprites/Roulette/arrow", {56.0f, 190.0f},
@@ -90,8 +96,8 @@ void BuildPanel(Engine::GameObject& root) {
     view->_cellParentTrn = Engine::RefOf(cells);
     view->_bonusRouletteParentTrn = Engine::RefOf(labels);
     view->_arrowTrn = Engine::RefOf(arrow->GetRectTransform());
-    view->_magnifyRateList = {{20.0f, 2, {}, {}}, {20.0f, 3, {}, {}}, {20.0f, 5, {}, {}},
-                              {20.0f, 3, {}, {}}, {20.0f, 2, {}, {}}};
+    view->_magnifyRateList = {
+        {20.0f, 2, {}, {}}, {20.0f, 3, {}, {}}, {20.0f, 5, {}, {}}, {20.0f, 3, {}, {}}, {20.0f, 2, {}, {}}};
 
     auto* rouletteArea = root.AddComponent<RoulettePanel>();
     rouletteArea->_roulette = Engine::RefOf(view);
@@ -107,7 +113,7 @@ void BuildDemoScene(Engine::Scene&) {
                                               {0.55f, 0.78f, 0.93f, 1.0f});
     bg->GetRectTransform()->StretchToParent();
     auto* made = Engine::Runtime::Current().GetResources().Instantiate(RouletteTemplates::PanelPath,
-                                                                        &canvas->GetTransform());
+                                                                       &canvas->GetTransform());
     auto* demo = Engine::GameObject::Create("DemoScene")->AddComponent<DemoScene>();
     demo->_roulettePanel = Engine::RefOf(made ? made->GetComponent<RoulettePanel>() : nullptr);
 }

@@ -73,7 +73,8 @@ void RouletteView::Create() {
             auto* image = cell->GetComponent<Engine::Image>();
             if (image) {
                 // Colours repeat when there are more sectors than colours.
-                image->SetColor(_colorList.empty() ? Engine::Colors::White : _colorList[i % _colorList.size()]);
+                image->SetColor(_colorList.empty() ? Engine::Colors::White
+                                                   : _colorList[i % _colorList.size()]);
                 image->SetFillAmount(sum / 100.0f);
             }
             Engine::Image* on = nullptr;

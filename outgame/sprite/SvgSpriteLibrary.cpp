@@ -49,7 +49,8 @@ bool SvgSpriteLibrary::SetSprite(Engine::Image* image, std::string_view path) {
     glm::vec2 size{64.0f, 64.0f};
     if (auto* rect = image->GetComponent<Engine::RectTransform>(); rect && rect->SizeDelta().x > 0.0f)
         size = rect->SizeDelta();
-    glm::ivec2 pixels(static_cast<int>(size.x * PixelsPerCanvasUnit), static_cast<int>(size.y * PixelsPerCanvasUnit));
+    glm::ivec2 pixels(static_cast<int>(size.x * PixelsPerCanvasUnit),
+                      static_cast<int>(size.y * PixelsPerCanvasUnit));
     Engine::SpritePtr sprite =
         path.empty() ? nullptr : Engine::Runtime::Current().GetSystem<SvgSpriteLibrary>().Load(path, pixels);
     if (!sprite) {
@@ -61,8 +62,9 @@ bool SvgSpriteLibrary::SetSprite(Engine::Image* image, std::string_view path) {
     return true;
 }
 
-Engine::Image* SvgSpriteLibrary::CreateImage(const std::string& name, Engine::Transform* parent, std::string_view path,
-                                             const glm::vec2& size, const glm::vec2& anchoredPosition) {
+Engine::Image* SvgSpriteLibrary::CreateImage(const std::string& name, Engine::Transform* parent,
+                                             std::string_view path, const glm::vec2& size,
+                                             const glm::vec2& anchoredPosition) {
     auto* image = Engine::UiFactory::CreateImage(name, parent, size, Engine::Colors::White, anchoredPosition);
     SetSprite(image, path);
     return image;

@@ -49,35 +49,38 @@ void Up(const Parts& p, float t) {
     t = std::clamp(t, 0.0f, 1.0f);
     float u = Engine::EvaluateEase(Engine::Ease::OutCubic, t);
     Pose(p.Prev, {0.0f, 60.0f * u}, 1.0f - u);
-    Pose(p.Current, {0.0f, -60.0f * (1.0f - u)}, u, 0.8f + 0.2f * Engine::EvaluateEase(Engine::Ease::OutBack, t));
+    Pose(p.Current, {0.0f, -60.0f * (1.0f - u)}, u,
+         0.8f + 0.2f * Engine::EvaluateEase(Engine::Ease::OutBack, t));
     BadgeScale(p, 1.0f + 0.15f * std::sin(t * 3.14159f));
 }
 
 void Build(Engine::GameObject& root) {
+    root.SetLayer(5);
     auto* rect = root.AddComponent<Engine::RectTransform>();
     rect->SetSizeDelta({320.0f, 340.0f});
-    auto* title = Engine::UiFactory::CreateText("Title", &root.GetTransform(), "Win Streak", 34.0f, {300.0f, 50.0f},
-                                                Engine::Colors::White);
+    auto* title = Engine::UiFactory::CreateText("Title", &root.GetTransform(), "Win Streak", 34.0f,
+                                                {300.0f, 50.0f}, Engine::Colors::White);
     title->SetAlignment(Engine::TextAnchor::MiddleCenter);
     title->GetRectTransform()->SetAnchoredPosition({0.0f, 145.0f});
     auto* badge = SvgSpriteLibrary::CreateImage("Badge", &root.GetTransform(), "Sprites/WinStreak/badge",
                                                 {210.0f, 210.0f}, {0.0f, 10.0f});
     badge->RaycastTarget = false;
-    auto* thunder = SvgSpriteLibrary::CreateImage("Thunder", &badge->GetTransform(), "Sprites/WinStreak/thunder",
-                                                  {70.0f, 70.0f}, {82.0f, 70.0f});
+    auto* thunder = SvgSpriteLibrary::CreateImage(
+        "Thunder", &badge->GetTransform(), "Sprites/WinStreak/thunder", {70.0f, 70.0f}, {82.0f, 70.0f});
     thunder->RaycastTarget = false;
-    auto* prev = Engine::UiFactory::CreateText("PrevCount", &badge->GetTransform(), "0", 72.0f, {160.0f, 90.0f}, Ink);
+    auto* prev =
+        Engine::UiFactory::CreateText("PrevCount", &badge->GetTransform(), "0", 72.0f, {160.0f, 90.0f}, Ink);
     prev->SetAlignment(Engine::TextAnchor::MiddleCenter);
     prev->GetRectTransform()->SetAnchoredPosition(CountPos);
-    auto* current =
-        Engine::UiFactory::CreateText("CurrentCount", &badge->GetTransform(), "0", 72.0f, {160.0f, 90.0f}, Ink);
+    auto* current = Engine::UiFactory::CreateText("CurrentCount", &badge->GetTransform(), "0", 72.0f,
+                                                  {160.0f, 90.0f}, Ink);
     current->SetAlignment(Engine::TextAnchor::MiddleCenter);
     current->GetRectTransform()->SetAnchoredPosition(CountPos);
-    auto* ribbon = SvgSpriteLibrary::CreateImage("BestLabel", &root.GetTransform(), "Sprites/WinStreak/ribbon",
-                                                 {200.0f, 48.0f}, {0.0f, -122.0f});
+    auto* ribbon = SvgSpriteLibrary::CreateImage(
+        "BestLabel", &root.GetTransform(), "Sprites/WinStreak/ribbon", {200.0f, 48.0f}, {0.0f, -122.0f});
     ribbon->RaycastTarget = false;
-    auto* best = Engine::UiFactory::CreateText("Text", &ribbon->GetTransform(), "BEST!", 30.0f, {180.0f, 44.0f},
-                                               Engine::Colors::White);
+    auto* best = Engine::UiFactory::CreateText("Text", &ribbon->GetTransform(), "BEST!", 30.0f,
+                                               {180.0f, 44.0f}, Engine::Colors::White);
     best->SetAlignment(Engine::TextAnchor::MiddleCenter);
 
     Parts p{Engine::RefOf(&badge->GetGameObject()), Engine::RefOf(current), Engine::RefOf(prev)};
@@ -121,6 +124,8 @@ void Build(Engine::GameObject& root) {
 
 } // namespace
 
-void WinStreakBadgeTemplate::Register(Engine::Runtime& runtime) { runtime.GetResources().RegisterTemplate(Path, Build); }
+void WinStreakBadgeTemplate::Register(Engine::Runtime& runtime) {
+    runtime.GetResources().RegisterTemplate(Path, Build);
+}
 
 } // namespace Kel::WinStreak

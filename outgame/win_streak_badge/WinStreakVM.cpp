@@ -34,7 +34,9 @@ void WinStreakVM::Init(std::shared_ptr<WinStreakModel> model) {
     VM::Init(std::move(model));
 }
 
-void WinStreakVM::SetActive(bool active) { GetGameObject().SetActive(active); }
+void WinStreakVM::SetActive(bool active) {
+    GetGameObject().SetActive(active);
+}
 
 void WinStreakVM::PlayIdleAnim() {
     if (!_prop || !_prop->IsUnlock())
@@ -83,8 +85,14 @@ void WinStreakVM::PlaySE(const std::string& clip, float delay) {
                }).SetLink(this);
 }
 
-void WinStreakVM::SetTitle(bool shown) { SetShown(_title, shown); }
-void WinStreakVM::SetBestLabel(bool shown) { SetShown(_bestLabel, shown); }
-void WinStreakVM::SetThunderEffect(bool shown) { SetShown(_thunderEffect, shown); }
+void WinStreakVM::SetTitle(bool shown) {
+    SetShown(_title, shown);
+}
+void WinStreakVM::SetBestLabel(bool shown) {
+    SetShown(_bestLabel, shown);
+}
+void WinStreakVM::SetThunderEffect(bool shown) {
+    SetShown(_thunderEffect, shown);
+}
 
 } // namespace Kel::WinStreak

@@ -25,10 +25,12 @@ protected:
     template <typename F> double PlayToEnd(F each) {
         double start = H().Runtime().GetTime().UnscaledTime;
         auto play = Effects().Play();
-        EXPECT_TRUE(H().RunUntil([&] {
-            each();
-            return play.IsCompleted();
-        }, 10.0));
+        EXPECT_TRUE(H().RunUntil(
+            [&] {
+                each();
+                return play.IsCompleted();
+            },
+            10.0));
         return H().Runtime().GetTime().UnscaledTime - start;
     }
 };

@@ -74,9 +74,15 @@ void OutGameUIFixture::Start(const std::map<std::string, float>& params) {
     H().RunFrames(1);
 }
 
-GlobalUI& OutGameUIFixture::Ui() { return *GlobalUI::I(); }
-HeaderVM& OutGameUIFixture::Header() { return *Ui().Header(); }
-ProjectName::Common::ItemAddEffectVM& OutGameUIFixture::Effects() { return *Ui().ItemAddEffect(); }
+GlobalUI& OutGameUIFixture::Ui() {
+    return *GlobalUI::I();
+}
+HeaderVM& OutGameUIFixture::Header() {
+    return *Ui().Header();
+}
+ProjectName::Common::ItemAddEffectVM& OutGameUIFixture::Effects() {
+    return *Ui().ItemAddEffect();
+}
 
 void OutGameUIFixture::Tap(Engine::GameObject* target) {
     ASSERT_NE(target, nullptr);
@@ -90,7 +96,8 @@ void OutGameUIFixture::RunSeconds(double seconds) {
     double end = start + seconds - 1e-9;
     while (H().Runtime().GetTime().UnscaledTime < end) {
         H().RunFrames(1);
-        clock.Set(clockStart + static_cast<std::int64_t>(std::floor(H().Runtime().GetTime().UnscaledTime - start)));
+        clock.Set(clockStart +
+                  static_cast<std::int64_t>(std::floor(H().Runtime().GetTime().UnscaledTime - start)));
     }
 }
 

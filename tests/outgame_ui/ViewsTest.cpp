@@ -126,8 +126,9 @@ TEST(GiftBoxNames, EachTypeHasItsThreeSpritesAndUnknownTypesArePink) {
         PresentBoxType Type;
         const char* Base;
     };
-    for (Row r : {Row{PresentBoxType::Pink, "giftbox_pink"}, Row{PresentBoxType::Blue, "giftbox_blue"},
-                  Row{PresentBoxType::Gold, "giftbox_gold"}, Row{static_cast<PresentBoxType>(7), "giftbox_pink"}}) {
+    for (Row r :
+         {Row{PresentBoxType::Pink, "giftbox_pink"}, Row{PresentBoxType::Blue, "giftbox_blue"},
+          Row{PresentBoxType::Gold, "giftbox_gold"}, Row{static_cast<PresentBoxType>(7), "giftbox_pink"}}) {
         EXPECT_EQ(GiftBoxUtil::GetOpenTopName(r.Type), std::string(r.Base) + "_open_top");
         EXPECT_EQ(GiftBoxUtil::GetOpenBtmName(r.Type), std::string(r.Base) + "_open_btm");
         EXPECT_EQ(GiftBoxUtil::GetCloseName(r.Type), std::string(r.Base) + "_close");
@@ -144,7 +145,8 @@ TEST_F(GiftBoxTest, TheBoxOpensOnceWhateverIsTapped) {
     auto* box = made->GetComponent<Kel::GiftBox::GiftBoxAnimView>();
     box->Init();
     EXPECT_FALSE(made->ActiveSelf());
-    box->PlayShowAnim({ItemData("Coin", 0, 50), ItemData("Booster", 2, 1)}, Kel::GiftBox::PresentBoxType::Gold);
+    box->PlayShowAnim({ItemData("Coin", 0, 50), ItemData("Booster", 2, 1)},
+                      Kel::GiftBox::PresentBoxType::Gold);
     H().RunFrames(1);
     EXPECT_TRUE(made->ActiveSelf());
     EXPECT_EQ(box->_close.Get()->SpritePath(), "Sprites/GiftBox/giftbox_gold_close");
@@ -165,7 +167,8 @@ TEST_F(GiftBoxTest, TheBoxOpensOnceWhateverIsTapped) {
     float during = anim->GetCurrentAnimatorStateInfo(0).NormalizedTime;
     box->PlayOpenAnim();
     H().RunFrames(1);
-    EXPECT_GT(anim->GetCurrentAnimatorStateInfo(0).NormalizedTime, during) << "a second open does not restart";
+    EXPECT_GT(anim->GetCurrentAnimatorStateInfo(0).NormalizedTime, during)
+        << "a second open does not restart";
     ASSERT_TRUE(H().RunUntil([&] { return box->IsComplete(); }, 3.0));
     box->PlayOpenAnim();
     H().RunFrames(1);
@@ -219,7 +222,8 @@ TEST_F(WinStreakBadgeTest, TheClearCountsUpFromZeroThenUpAndAQuitWarnsOfTheLoss)
     badge->Init(model);
     badge->PlayComfirmResetAnim();
     H().RunFrames(1);
-    EXPECT_EQ(badge->_anim.Get()->GetCurrentAnimatorStateInfo(0).ShortNameHash, WinStreakVM::ConfirmResetHash);
+    EXPECT_EQ(badge->_anim.Get()->GetCurrentAnimatorStateInfo(0).ShortNameHash,
+              WinStreakVM::ConfirmResetHash);
     EXPECT_TRUE(badge->_title.Get()->ActiveSelf());
     EXPECT_FALSE(badge->_thunderEffect.Get()->ActiveSelf());
     EXPECT_EQ(badge->_prevCount.Get()->GetText(), "0");
