@@ -1,8 +1,11 @@
 // The fly-in queue's edges: an empty play, a destination that has gone, a missing sprite.
+#include "app/sound/KelAudioManager.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
+#include "outgame/header/HeaderVM.h"
 #include "outgame/item_effect/ItemAddEffectVM.h"
 #include "outgame/item_view/ItemThumbView.h"
 #include "tests/outgame_ui/OutGameUIFixture.h"
@@ -55,6 +58,44 @@ TEST_F(FlyInTest, AThumbnailWithNoPictureShowsThePlaceholder) {
     view->Init("../outside", "");
     EXPECT_TRUE(image->SpriteMissing());
     H().RunFrames(2);
+}
+
+} // namespace
+
+namespace {
+
+class FlyInSoundTest : public OutGameUITest::OutGameUIFixture {
+protected:
+    void AddAudio() {
+        auto* object = Engine::GameObject::Create("KelAudioManager");
+        auto* audio = object->AddComponent<KelAudioManager>();
+        auto* se =
+            Engine::GameObject::Create("SE", &object->GetTransform())->AddComponent<Engine::AudioSource>();
+        audio->seSource = Engine::RefOf(se);
+    }
+};
+
+TEST_F(FlyInSoundTest, OnlyTheFirstItemSoundsUnlessEveryItemShould) {
+    Start();
+    AddAudio();
+    auto* icon = Header().Coin()->GetIconRect();
+    auto* effect = Effects().GetOrInstantiateEffect(ItemAddEffectType::Coin, icon);
+    ASSERT_NE(effect, nullptr);
+    for (bool multi : {false, true}) {
+        effect->_multiPlayGetSE = multi;
+        effect->_multiPlayInhaleSE = multi;
+        int before = effect->SoundCount();
+        Effects().Register({ItemAddEffectType::Coin, Engine::RefOf(icon), {}});
+        auto play = Effects().Play();
+        ASSERT_TRUE(H().RunUntil([&] { return play.IsCompleted(); }, 5.0));
+        int sounds = effect->SoundCount() - before;
+        if (!multi)
+            EXPECT_EQ(sounds, 2) << "the first item's get and arrival";
+        else
+            EXPECT_GT(sounds, 2);
+        // However many items, sounds stay at least 0.1 s apart.
+        EXPECT_LE(sounds, 2 + static_cast<int>(2.0 / effect->_seDelay));
+    }
 }
 
 } // namespace
