@@ -8,12 +8,10 @@
 #include "data/model/DBModel.h"
 #include "data/service/ParameterService.h"
 #include "data/service/PlayerService.h"
-#include "data/sqlite/SQLiteHelper.h"
 #include "outgame/analytics/OutGameAnalytics.h"
 #include "outgame/item/SafeCount.h"
 
 using Shared::Database::DBModel;
-using Shared::Database::SQLiteHelper;
 using Shared::Database::Player::PlayerHeartDTO;
 
 namespace {
@@ -95,28 +93,22 @@ int HeartService::AddHeart(int amount) {
         return Status.Value().HeartCount();
     }
     const std::int64_t now = KelTimeUtil::GetNow();
-    SQLiteHelper::I().RunInTransaction([&] {
-        const int normal = NormalCountAt(now);
-        const int added = static_cast<int>(std::min<std::int64_t>(amount, _maxHeartCount - normal));
-        if (added > 0) {
-            const std::int64_t full = RecoveryTime(*row);
-            const std::int64_t next =
-                full >= now ? std::max(now, full - added * _heartRecoveryInterval) : now;
-            row->RecoveryDate = KelTimeUtil::GetTimeStr(next);
-        }
-        Save();
-        Publish(now);
-        SendRecoveryLog();
-        return true;
-    });
+    const int normal = NormalCountAt(now);
+    const int added = static_cast<int>(std::min<std::int64_t>(amount, _maxHeartCount - normal));
+    if (added > 0) {
+        const std::int64_t full = RecoveryTime(*row);
+        const std::int64_t next = full >= now ? std::max(now, full - added * _heartRecoveryInterval) : now;
+        row->RecoveryDate = KelTimeUtil::GetTimeStr(next);
+    }
+    // Every call counts as a refill for analytics, also when nothing was missing; one save holds both.
+    row->RecoveryLogSentCount = SafeCount::Add(std::max(0, row->RecoveryLogSentCount), 1);
+    Save();
+    Publish(now);
+    SendRecoveryLog(row->RecoveryLogSentCount);
     return Status.Value().HeartCount();
 }
 
-void HeartService::SendRecoveryLog() {
-    auto* row = Row();
-    row->RecoveryLogSentCount = SafeCount::Add(std::max(0, row->RecoveryLogSentCount), 1);
-    Save();
-    const int count = row->RecoveryLogSentCount;
+void HeartService::SendRecoveryLog(int count) {
     if (count <= 20 || (count <= 100 && count % 10 == 0)) {
         OutGameAnalytics::I().SendEvent(RecoveryEventName(count));
         OutGameAnalytics::I().SendEvent("Heart_RecoveryTotal");
@@ -127,14 +119,10 @@ int HeartService::AddHeartByFree() {
     auto* row = Row();
     if (!row)
         return Status.Value().HeartCount();
-    int result = 0;
-    SQLiteHelper::I().RunInTransaction([&] {
-        row->IsFreeRecovered = true;
-        Publish(KelTimeUtil::GetNow());
-        result = AddHeart(std::max(0, _maxHeartCount - Status.Value().HeartCount()));
-        return true;
-    });
-    return result;
+    // Saved by the refill that follows.
+    row->IsFreeRecovered = true;
+    Publish(KelTimeUtil::GetNow());
+    return AddHeart(std::max(0, _maxHeartCount - Status.Value().HeartCount()));
 }
 
 bool HeartService::CanFreeRecovery() const {
@@ -152,16 +140,11 @@ int HeartService::AddHeartByAd(int amount) {
     auto* row = Row();
     if (!row || amount < 0)
         return Status.Value().HeartCount();
-    int result = 0;
-    SQLiteHelper::I().RunInTransaction([&] {
-        if (KelTimeUtil::IsOverDateLine(KelTimeUtil::ConvertStringToTime(row->LastWatchMovieDate)))
-            row->WatchMovieDailyCount = 0;
-        row->WatchMovieDailyCount = SafeCount::Add(std::max(0, row->WatchMovieDailyCount), 1);
-        row->LastWatchMovieDate = KelTimeUtil::GetTimeStr(KelTimeUtil::GetNow());
-        result = AddHeart(amount);
-        return true;
-    });
-    return result;
+    if (KelTimeUtil::IsOverDateLine(KelTimeUtil::ConvertStringToTime(row->LastWatchMovieDate)))
+        row->WatchMovieDailyCount = 0;
+    row->WatchMovieDailyCount = SafeCount::Add(std::max(0, row->WatchMovieDailyCount), 1);
+    row->LastWatchMovieDate = KelTimeUtil::GetTimeStr(KelTimeUtil::GetNow());
+    return AddHeart(amount);
 }
 
 std::int64_t HeartService::GetWatchMovieRemainTime() {

@@ -56,7 +56,7 @@ private:
     HeartService() = default;
     int NormalCountAt(std::int64_t time) const;
     HeartStatusData Publish(std::int64_t time);
-    void SendRecoveryLog();
+    void SendRecoveryLog(int count);
 
     int _maxHeartCount = 0;
     int _maxDisplayCount = 0;

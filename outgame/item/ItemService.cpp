@@ -5,7 +5,6 @@
 #include "app/log/DebugLog.h"
 #include "app/util/EnumConvertUtil.h"
 #include "data/model/DBModel.h"
-#include "data/sqlite/SQLiteHelper.h"
 #include "outgame/booster/BoosterService.h"
 #include "outgame/booster/BoosterTypeName.h"
 #include "outgame/no_ads/PlayerPurchaseProductService.h"
@@ -13,7 +12,6 @@
 #include "outgame/wallet/WalletService.h"
 
 using Shared::Database::DBModel;
-using Shared::Database::SQLiteHelper;
 
 namespace {
 std::string FourDigits(int id) {
@@ -55,12 +53,10 @@ void ItemService::Recive(ItemType type, int itemId, int itemCount) {
 }
 
 void ItemService::Recive(std::span<const ItemData> datas) {
-    // One transaction for the whole list, so a reward is stored whole.
-    SQLiteHelper::I().RunInTransaction([&] {
-        for (const auto& data : datas)
-            Recive(data);
-        return true;
-    });
+    // Each line is saved by its own service as it is granted: a transaction around the list would let a
+    // failed final commit pass for saved rows.
+    for (const auto& data : datas)
+        Recive(data);
 }
 
 void ItemService::Recive(std::string_view itemType, int itemId, int itemCount) {

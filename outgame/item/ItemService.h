@@ -20,7 +20,7 @@ public:
     // One line. A negative count or a line of an ignored type grants nothing; the rest of a list goes on.
     void Recive(ItemType type, int itemId, int itemCount);
     void Recive(const ItemData& data) { Recive(data.Type, data.Id, data.Count); }
-    // Every line in order, written as one transaction.
+    // Every line in order, each saved as it is granted.
     void Recive(std::span<const ItemData> datas);
     void Recive(const std::vector<ItemData>& datas) { Recive(std::span<const ItemData>(datas)); }
     // The type text parsed by member name (a text that names no member grants nothing).

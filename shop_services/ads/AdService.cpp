@@ -29,6 +29,10 @@ void AdService::OnSdkInitialized() {
     ads.SetHasUserConsent(PlayerService::I().IsShareMyData());
     ads.SetIsAgeRestrictedUser(false);
     ads.CreateBanner(GlobalSdkId::MaxBannerId(), Sdk::AdViewPosition::BottomCenter);
+    ads.InterstitialEvents().Hidden.Subscribe(_life.Ref(), [this](const std::string&) {
+        if (auto closed = std::move(_onInterstitialClosed))
+            closed();
+    });
     ads.LoadInterstitial(GlobalSdkId::MaxInterstitialId());
     ads.LoadRewarded(GlobalSdkId::MaxRewardId());
     if (auto onInit = std::move(_onSdkInit))
@@ -50,7 +54,7 @@ void AdService::HideBannerBottom() {
     _isBannerShown = false;
 }
 
-void AdService::ShowFullScreenAd(std::function<void()>, std::function<void()> onFailed,
+void AdService::ShowFullScreenAd(std::function<void()> onSuccess, std::function<void()> onFailed,
                                  std::function<void()> onWillShow, int) {
     auto& ads = Sdk::Services::Ads();
     if (PlayerPurchaseProductService::I().NoAds() || !IsMaxInitialized ||
@@ -59,6 +63,7 @@ void AdService::ShowFullScreenAd(std::function<void()>, std::function<void()> on
             onFailed();
         return;
     }
+    _onInterstitialClosed = std::move(onSuccess);
     if (onWillShow)
         onWillShow();
     ads.ShowInterstitial(GlobalSdkId::MaxInterstitialId());

@@ -25,7 +25,8 @@ public:
     void HideMAXBannerBannerBottom() { HideBannerBottom(); }
 
     // Asks for an interstitial; with ads removed, before the SDK start or with no ad ready, onFailed (when
-    // given) and nothing is shown.
+    // given) and nothing is shown. Otherwise onWillShow just before it shows and onSuccess when it closes
+    // (a later request replaces the actions of an earlier one).
     void ShowFullScreenAd(std::function<void()> onSuccess, std::function<void()> onFailed,
                           std::function<void()> onWillShow, int stageId);
     void ShowFullScreenAd(std::function<void()> callback, int stageId) {
@@ -39,6 +40,7 @@ private:
     AdService();
     void OnSdkInitialized();
     std::function<void()> _onSdkInit;
+    std::function<void()> _onInterstitialClosed;
     bool _isBannerShown = false;
     Engine::Rx::Disposable _noAdsSubscription;
     Engine::LifeOwner _life;
