@@ -5,6 +5,7 @@
 #include "app/log/KelDebug.h"
 #include "data/dao/ITable.h"
 #include "data/sqlite/SQLiteHelper.h"
+#include "engine/core/Log.h"
 
 namespace Shared::Database {
 
@@ -91,7 +92,7 @@ void SaveMonitor::OnTransactionEnd(bool committed) {
 void SaveMonitor::Failed(const std::string& reason) {
     _failing = true;
     _lastFailure = reason.empty() ? "unknown reason" : reason;
-    KelDebug::LogError("[Save] Progress could not be saved, kept in memory to be written again: " +
+    Engine::Log::Error("[Save] Progress could not be saved, kept in memory to be written again: " +
                        _lastFailure);
     if (_noticeGiven)
         return;

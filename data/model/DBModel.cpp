@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "app/log/KelDebug.h"
 #include "app/resource/SaveStoreUtility.h"
 #include "data/api/URL.h"
 #include "data/dao/SaveMonitor.h"
 #include "data/service/PlayerService.h"
 #include "data/service/VersionService.h"
 #include "data/sqlite/SQLiteHelper.h"
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 
 namespace Shared::Database {
@@ -24,14 +24,14 @@ bool DBModel::RebuildForPlayerTables(MasterModel& failedGroup) {
     auto& db = SQLiteHelper::I();
     if (db.InTransaction())
         return false;
-    KelDebug::LogError("[DB] The stored master data cannot be replaced (" + db.LastError() +
+    Engine::Log::Error("[DB] The stored master data cannot be replaced (" + db.LastError() +
                        "): the save data is rebuilt from the player tables.");
     auto target = db.DatabasePath();
     target += ".rebuild";
     std::vector<std::string> unreadable;
     if (!db.CopyTablesToNewFile(target, Player.TableNames(), unreadable) ||
         db.ReplaceDatabaseFile(target) != SQLiteHelper::Define::Ok) {
-        KelDebug::LogError("[DB] The save data could not be rebuilt: " + db.LastError());
+        Engine::Log::Error("[DB] The save data could not be rebuilt: " + db.LastError());
         return false;
     }
     _rebuilt = true;
@@ -39,18 +39,18 @@ bool DBModel::RebuildForPlayerTables(MasterModel& failedGroup) {
     for (auto* table : Player.Tables()) {
         bool lost = std::find(unreadable.begin(), unreadable.end(), table->TableName()) != unreadable.end();
         if (lost)
-            KelDebug::LogError("[DB] " + table->TableName() +
+            Engine::Log::Error("[DB] " + table->TableName() +
                                " could not be read from the damaged file; written again from memory.");
         if (table->Init() != SQLiteHelper::Define::Ok ||
             (lost && table->SaveAll() != SQLiteHelper::Define::Ok))
-            KelDebug::LogError("[DB] " + table->TableName() +
+            Engine::Log::Error("[DB] " + table->TableName() +
                                " could not be set up in the rebuilt file: " + db.LastError());
     }
     // The new file holds no game master: a start that ends before it is stored again fetches it.
     PlayerService::I().SetGameVersion(0);
     SaveMonitor::I().SavePending();
     if (&failedGroup != &Version && _versionLoaded && Version.SaveAllCache() != SQLiteHelper::Define::Ok)
-        KelDebug::LogError("[DB] The version master could not be stored again: " + db.LastError());
+        Engine::Log::Error("[DB] The version master could not be stored again: " + db.LastError());
     return true;
 }
 
@@ -139,7 +139,7 @@ Engine::Routine DBModel::LoadMasterData(std::function<void()> onVersionLoaded,
     // file has none.
     bool fetch = _rebuilt || VersionService::I().ShouldUpdateGameMaster();
     if (!fetch && !Game.CacheFromDB()) {
-        KelDebug::LogError("[DB] The stored game master cannot be read (" + SQLiteHelper::I().LastError() +
+        Engine::Log::Error("[DB] The stored game master cannot be read (" + SQLiteHelper::I().LastError() +
                            "): it is downloaded again.");
         fetch = true;
     }

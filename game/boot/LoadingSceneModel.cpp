@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <limits>
 
-#include "app/log/KelDebug.h"
-
 #include "app/resource/KelAppVersion.h"
 #include "app/scene/HomeSceneContext.h"
 #include "app/scene/InGameSceneContext.h"
@@ -12,6 +10,7 @@
 #include "data/service/PlayerService.h"
 #include "data/service/VersionService.h"
 #include "data/sqlite/SQLiteHelper.h"
+#include "engine/core/Log.h"
 #include "ingame/stage_progress/NormalStageService.h"
 #include "outgame/wallet/WalletService.h"
 
@@ -30,14 +29,14 @@ int LoadingSceneModel::GameMasterVersion() const {
 int LoadingSceneModel::FirstBootCoins() {
     const int asked = ParameterService::I().GetInt("first_boot_coin");
     if (asked < 0) {
-        KelDebug::LogError("[Boot] A negative first_boot_coin (" + std::to_string(asked) +
+        Engine::Log::Error("[Boot] A negative first_boot_coin (" + std::to_string(asked) +
                            ") is not granted.");
         return 0;
     }
     // Never past what the purse can hold.
     const int room = std::numeric_limits<int>::max() - std::max(0, WalletService::I().Coin.Value());
     if (asked > room) {
-        KelDebug::LogError("[Boot] first_boot_coin (" + std::to_string(asked) + ") is cut to " +
+        Engine::Log::Error("[Boot] first_boot_coin (" + std::to_string(asked) + ") is cut to " +
                            std::to_string(room) + ".");
         return room;
     }

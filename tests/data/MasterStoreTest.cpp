@@ -1,4 +1,5 @@
 // A downloaded master group is stored whole or not at all.
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -24,7 +25,8 @@ protected:
             nlohmann::json::array({nlohmann::json::array({"id", "app_version", "android_master_version"}),
                                    nlohmann::json::array()});
         for (int i = 1; i <= rows; ++i)
-            released.push_back({i, "1.0." + std::string(20, '0') + std::to_string(1000000 + i), masterVersion});
+            released.push_back(
+                {i, "1.0." + std::string(20, '0') + std::to_string(1000000 + i), masterVersion});
         return {{"version_info",
                  nlohmann::json::array({nlohmann::json::array({"id", "min_version_android"}),
                                         nlohmann::json::array(), nlohmann::json::array({1, minimum})})},
@@ -45,6 +47,8 @@ TEST_F(MasterStoreTest, AStoreThatFailsPartWayKeepsEveryStoredTableAndTheOldVers
     // table is rewritten in its old pages and the much larger second one runs out of room.
     ASSERT_EQ(SQLiteHelper::I().ExecuteWithTransaction("PRAGMA max_page_count = 1;"),
               SQLiteHelper::Define::Ok);
+    // Nor is there room for the rebuilt file that a failed store falls back to.
+    std::filesystem::create_directories(std::filesystem::path(DbPath().string() + ".rebuild") / "full");
     EXPECT_FALSE(version.CacheAndStore(Group("2.0.0", 20000, 4)));
     EXPECT_NE(version.LastError().find("could not be stored"), std::string::npos) << version.LastError();
     // The caches are as they were...

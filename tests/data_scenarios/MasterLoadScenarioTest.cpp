@@ -1,6 +1,7 @@
 // Whole starts against a loopback static host serving files made by the master-data tool: what is
 // downloaded when, what is stored, and that a bad download or a slow host loses nothing already stored.
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 
@@ -239,6 +240,8 @@ TEST_F(MasterLoadScenario, AGameMasterStoreThatFailsPartWayKeepsTheStoredTablesA
         }
         SQLiteHelper::I().ExecuteWithTransaction("PRAGMA max_page_count = " + std::to_string(pages + 40) +
                                                  ";");
+        // Nor is there room for the rebuilt file that a failed store falls back to.
+        std::filesystem::create_directories(std::filesystem::path(DbPath().string() + ".rebuild") / "full");
     };
     auto boot = Start();
     EXPECT_TRUE(boot.Failed);
@@ -246,6 +249,7 @@ TEST_F(MasterLoadScenario, AGameMasterStoreThatFailsPartWayKeepsTheStoredTablesA
     EXPECT_NE(DBModel::I().MasterLoadError().find("could not be stored"), std::string::npos)
         << DBModel::I().MasterLoadError();
     BeforeLoad = nullptr;
+    std::filesystem::remove_all(DbPath().string() + ".rebuild");
     EXPECT_EQ(Stored("SELECT game_version FROM player_info")[0][0], "1");
     EXPECT_EQ(Stored("SELECT number FROM parameter WHERE keyword='first_boot_coin'")[0][0], "100.0");
     EXPECT_EQ(Stored("SELECT count(*) FROM stage_content")[0][0], storedContent);
