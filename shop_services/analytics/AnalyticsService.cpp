@@ -27,8 +27,8 @@ using Shared::Database::DBModel;
 namespace {
 constexpr double RemoteConfigTimeoutSeconds = 2.0;
 
-// A whole number with optional blanks around it and an optional sign; nothing for any other text.
-std::optional<long long> ParseWholeNumber(std::string_view text) {
+// A 32-bit whole number with optional blanks around it and an optional sign; nothing for any other text.
+std::optional<int> ParseWholeNumber(std::string_view text) {
     auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
     while (!text.empty() && blank(text.front()))
         text.remove_prefix(1);
@@ -36,7 +36,7 @@ std::optional<long long> ParseWholeNumber(std::string_view text) {
         text.remove_suffix(1);
     if (!text.empty() && text.front() == '+')
         text.remove_prefix(1);
-    long long value = 0;
+    int value = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (text.empty() || ec != std::errc{} || end != text.data() + text.size())
         return std::nullopt;

@@ -39,8 +39,8 @@ public:
 
     // Design event, then its once-per-install "Unique_" copy. An empty name sends nothing.
     void SendEvent(const std::string& name);
-    // The same with paramVal as the event's whole-number value; a value that does not read as one is left
-    // off (the event still goes out).
+    // The same with paramVal as the event's value, a 32-bit whole number; a value that does not read as one
+    // is left off (the event still goes out).
     void SendEvent(const std::string& name, const std::string& paramName, const std::string& paramVal);
     // "Unique_" + name for each name not sent before on this install (repeats and empty names dropped), then
     // recorded in one save.

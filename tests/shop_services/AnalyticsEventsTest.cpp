@@ -128,7 +128,8 @@ TEST_F(AnalyticsEvents, AnEventValueThatIsNotAWholeNumberIsLeftOff) {
         {"x12", std::nullopt},
         {"1.5", std::nullopt},
         {"12abc", std::nullopt},
-        {"99999999999999999999", std::nullopt},
+        {"2147483647", 2147483647.0},
+        {"2147483648", std::nullopt},
     };
     Service().SendUniqueEventIfNotYet("Level"); // so each call below sends only its design event
     for (const auto& [text, value] : cases) {
@@ -137,7 +138,7 @@ TEST_F(AnalyticsEvents, AnEventValueThatIsNotAWholeNumberIsLeftOff) {
         ASSERT_FALSE(Analytics().Events().empty());
         EXPECT_EQ(Analytics().Events().back(), (Sdk::DesignEventRecord{"Level", value}));
     }
-    EXPECT_EQ(Analytics().Log().Count("DesignEvent"), 9);
+    EXPECT_EQ(Analytics().Log().Count("DesignEvent"), 10);
 }
 
 TEST_F(AnalyticsEvents, AnEmptyNameSendsAndStoresNothing) {
