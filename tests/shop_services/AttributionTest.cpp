@@ -2,11 +2,14 @@
 // store's receipt text (malformed ones included), each transaction once, and the API key kept out of logs.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <type_traits>
 
 #include "app/settings/AppSettings.h"
 #include "engine/core/Log.h"
+#include "sdk/store/IStore.h"
 #include "sdk/store/Receipt.h"
+#include "sdk/store/SimulatedStore.h"
 #include "sdk/store/StoreTypes.h"
 #include "shop_services/analytics/AnalyticsService.h"
 #include "shop_services/analytics/TenjinService.h"
@@ -135,6 +138,71 @@ TEST_F(AttributionReports, ATransactionIsReportedOnceThroughRedeliveriesAndResto
     EXPECT_EQ(Attribution().Transactions().size(), 1u);
     // The record holds no "Unique_" event name.
     EXPECT_EQ(Analytics().Events().size(), 0u);
+}
+
+// The purchase flow's order at each delivered transaction: the attribution report, then the grant.
+class ReportThenGrant final : public Sdk::IStoreListener {
+public:
+    Engine::WeakRef<Sdk::IStoreListener> Ref() { return {this, _life.Ref()}; }
+    void OnInitialized(Engine::WeakRef<Sdk::IStoreController> c,
+                       Engine::WeakRef<Sdk::IStoreExtensions>) override {
+        Controller = c;
+    }
+    void OnInitializeFailed(Sdk::InitializationFailureReason) override {}
+    void OnInitializeFailed(Sdk::InitializationFailureReason, const std::string&) override {}
+    Sdk::ProcessResult ProcessPurchase(const Sdk::Product& p) override {
+        AnalyticsService::I().SendInAppPurchaseReceipt(p);
+        Granted.push_back(p.TransactionId);
+        return Answer;
+    }
+    void OnPurchaseFailed(const Sdk::Product&, Sdk::PurchaseFailureReason) override {}
+    void OnPurchaseFailed(const Sdk::Product&, const Sdk::PurchaseFailureDescription&) override {}
+
+    Engine::WeakRef<Sdk::IStoreController> Controller;
+    Strings Granted;
+    Sdk::ProcessResult Answer = Sdk::ProcessResult::Complete;
+
+private:
+    Engine::LifeOwner _life;
+};
+
+TEST_F(AttributionReports, TheStoresMalformedReceiptsStillReachTheGrantAndRedeliveriesReportNothing) {
+    auto& store = Sdk::Services::Simulated<Sdk::SimulatedStore>();
+    auto& c = store.Controls();
+    c.ConnectDelay = c.PurchaseDelay = 0.0;
+    store.SetCatalogue({{"coins", "1.99", "USD", "", "100 Coins", true}});
+    auto connect = [&](ReportThenGrant& shop) {
+        store.Initialize(shop.Ref(), {{"coins", Sdk::ProductType::Consumable}}, [](const Sdk::Product&) {});
+        H().RunFrames(1);
+        ASSERT_TRUE(shop.Controller);
+    };
+    auto shop = std::make_unique<ReportThenGrant>();
+    connect(*shop);
+    const Sdk::ReceiptForm forms[] = {Sdk::ReceiptForm::Valid,       Sdk::ReceiptForm::NotJson,
+                                      Sdk::ReceiptForm::NoPayload,   Sdk::ReceiptForm::PayloadNotJson,
+                                      Sdk::ReceiptForm::NoSignature, Sdk::ReceiptForm::Empty};
+    for (auto form : forms) {
+        SCOPED_TRACE(Sdk::ToString(form));
+        store.Purchases().Push(Sdk::PurchaseScript::Success(form));
+        shop->Controller->InitiatePurchase(shop->Controller->GetProduct("coins").value());
+        H().RunFrames(2);
+    }
+    EXPECT_EQ(shop->Granted.size(), 6u);
+    EXPECT_EQ(Attribution().Transactions().size(), 2u); // the valid one and the one without a signature
+
+    // Left unfinished, a purchase is handed over again at the next start, for the flow to decide on its
+    // grant; attribution heard of it already.
+    shop->Answer = Sdk::ProcessResult::Pending;
+    shop->Controller->InitiatePurchase(shop->Controller->GetProduct("coins").value());
+    H().RunFrames(2);
+    ASSERT_EQ(Attribution().Transactions().size(), 3u);
+    const auto unfinished = shop->Granted.back();
+    store.SimulateRestart();
+    shop = std::make_unique<ReportThenGrant>();
+    connect(*shop);
+    H().RunFrames(5);
+    EXPECT_EQ(shop->Granted, Strings{unfinished});
+    EXPECT_EQ(Attribution().Transactions().size(), 3u);
 }
 
 TEST_F(AttributionReports, TheApiKeyComesFromTheSettingsAndNeverAppearsInALog) {
