@@ -4,6 +4,8 @@
 
 #include <optional>
 
+#include "engine/async/Routine.h"
+#include "engine/core/Runtime.h"
 #include "sdk/cloud/SimulatedCloudServices.h"
 #include "shop_services/analytics/AnalyticsService.h"
 #include "shop_services/analytics/FirebaseService.h"
@@ -80,6 +82,19 @@ TEST_F(RemoteConfigWait, TheCloudWaitEndsWithTheActivationOrAfterTenSeconds) {
         // Without the SDK's dependencies not even the defaults were set.
         EXPECT_EQ(FirebaseService::I().GetRemoteConfigValue("masterEnv"), c.MasterEnv);
     }
+}
+
+// A test or a simulated restart may drop the services while the boot still waits on them.
+TEST_F(RemoteConfigWait, AWaitWhoseServiceHasGoneEndsWithoutTouchingIt) {
+    Analytics().Controls().RemoteConfigDelay = std::nullopt;
+    auto& runner = H().Runtime().GetSystem<Engine::RoutineRunner>();
+    const auto before = runner.Count();
+    EXPECT_LT(TimeToEnd(AnalyticsService::I().RemoteConfigsReady(), 0.5), 0.0);
+    EXPECT_LT(TimeToEnd(FirebaseService::I().RemoteConfigsReady(), 0.5), 0.0);
+    AnalyticsService::ResetForTests();
+    FirebaseService::ResetForTests();
+    H().RunFrames(2);
+    EXPECT_EQ(runner.Count(), before);
 }
 
 } // namespace
