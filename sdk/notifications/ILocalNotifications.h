@@ -35,6 +35,8 @@ public:
     // channel.
     virtual int Schedule(const LocalNotification& notification, const std::string& channelId) = 0;
     virtual void CancelAllScheduled() = 0;
+    // The device's local wall clock now, which fire times are read against.
+    virtual LocalTime LocalNow() const = 0;
     virtual void CancelAllDisplayed() = 0;
 };
 

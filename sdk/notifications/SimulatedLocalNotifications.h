@@ -26,6 +26,7 @@ public:
     int Schedule(const LocalNotification& notification, const std::string& channelId) override;
     void CancelAllScheduled() override;
     void CancelAllDisplayed() override;
+    LocalTime LocalNow() const override { return DeviceNow(); }
 
     // Sets the device clock to t and shows every notification due by then.
     void AdvanceTo(LocalTime t);

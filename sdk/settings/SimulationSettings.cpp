@@ -281,11 +281,14 @@ void ApplyReview(Section& s) {
     if (!review || !s.Present())
         return;
     auto& c = review->Controls();
-    s.Choice("requestError", c.RequestError,
-             {{"None", ReviewError::None},
-              {"ServiceUnavailable", ReviewError::ServiceUnavailable},
-              {"InvalidRequest", ReviewError::InvalidRequest},
-              {"InternalError", ReviewError::InternalError}});
+    const std::pair<const char*, ReviewError*> errors[] = {{"requestError", &c.RequestError},
+                                                           {"launchError", &c.LaunchError}};
+    for (auto [key, target] : errors)
+        s.Choice(key, *target,
+                 {{"None", ReviewError::None},
+                  {"ServiceUnavailable", ReviewError::ServiceUnavailable},
+                  {"InvalidRequest", ReviewError::InvalidRequest},
+                  {"InternalError", ReviewError::InternalError}});
     int frames = c.RequestFrames;
     s.Integer("frames", frames);
     c.RequestFrames = c.LaunchFrames = frames;

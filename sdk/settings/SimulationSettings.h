@@ -27,7 +27,7 @@ struct SettingsReport {
 //                       "CancelledButPaid", "Failed"), failureReason, restoreFails, redeliverOwned,
 //                       listUnknownProducts, catalogue [{id, price (text, "1.99"), currency, priceString,
 //                       title, available}], accountFile (relative to this file's folder)
-//   "review":           requestError ("None", "ServiceUnavailable", ...), frames
+//   "review":           requestError, launchError ("None", "ServiceUnavailable", ...), frames
 //   "platform":         timeZoneId, network ("Wifi", "Carrier", "None"), deviceModel, advertisingId,
 //                       advertisingIdError
 // Settings go to the active services that are the simulated ones; a value of the wrong kind is reported and

@@ -5,6 +5,10 @@
 #include "sdk/cloud/ICloudServices.h"
 #include "shop_services/analytics/RemoteConfigWait.h"
 
+namespace {
+constexpr double RemoteConfigTimeoutSeconds = 10.0;
+}
+
 void FirebaseService::InitFirebaseSDK() {
     Sdk::Services::Cloud().CheckAndFixDependencies(_life.Ref(), [this](Sdk::DependencyStatus status) {
         if (status == Sdk::DependencyStatus::Available)
@@ -29,7 +33,7 @@ void FirebaseService::FetchDataAsync() {
 }
 
 Engine::Routine FirebaseService::RemoteConfigsReady() {
-    return WaitRemoteConfig(_isLoadRemoteConfig, 10.0);
+    return WaitRemoteConfig(_isLoadRemoteConfig, _life.Ref(), RemoteConfigTimeoutSeconds);
 }
 
 std::string FirebaseService::GetRemoteConfigValue(const std::string& key) {
@@ -38,6 +42,12 @@ std::string FirebaseService::GetRemoteConfigValue(const std::string& key) {
 
 void FirebaseService::GetToken() {
     Sdk::Services::Cloud().GetInstallationToken(_life.Ref(), [](const std::string&) {});
+}
+
+void FirebaseService::SendAdEvent(AdsType type) {
+    auto name = EnumExt<AdsType>::Name(type);
+    Sdk::Services::Cloud().LogEvent(
+        "Ads_" + (name.empty() ? std::to_string(static_cast<std::int32_t>(type)) : std::string(name)));
 }
 
 void FirebaseService::SetMasterProperty(const std::string& value) {

@@ -6,7 +6,6 @@
 #include "data/service/PlayerOptionService.h"
 #include "sdk/Services.h"
 #include "sdk/notifications/ILocalNotifications.h"
-#include "sdk/notifications/SimulatedLocalNotifications.h"
 
 void PushService::SetSubscribe(bool IsSubscribe) {
     PlayerOptionService::I().SetNoti(IsSubscribe);
@@ -41,15 +40,28 @@ void PushService::SetAndroidNotification(const std::string& title, const std::st
     notification.Title = title;
     notification.Text = message;
     notification.SmallIcon = "icon_small";
-    // The device's local clock, not the game clock.
-    notification.FireTime =
-        Sdk::SimulatedLocalNotifications::SystemLocalNow() + std::chrono::seconds(elapsedTime);
+    // The device's local clock, not the game clock (which may carry a server offset).
+    auto& notifications = Sdk::Services::Notifications();
+    notification.FireTime = notifications.LocalNow() + std::chrono::seconds(elapsedTime);
     notification.Badge = badgeCount;
-    Sdk::Services::Notifications().Schedule(notification, channelId);
+    notifications.Schedule(notification, channelId);
 }
 
 void PushService::DeleteLocalPush() {
     auto& notifications = Sdk::Services::Notifications();
     notifications.CancelAllScheduled();
     notifications.CancelAllDisplayed();
+}
+
+bool PushService::IsPushOnAppealed() const {
+    const auto* row = Shared::Database::DBModel::I().Player.PlayerInfo.Value();
+    return row && row->IsPushOnAppealed;
+}
+
+void PushService::SetIsPushOnAppealed(bool value) {
+    auto& table = Shared::Database::DBModel::I().Player.PlayerInfo;
+    if (auto* row = table.Value()) {
+        row->IsPushOnAppealed = value;
+        table.SaveAll();
+    }
 }

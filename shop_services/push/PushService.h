@@ -24,6 +24,9 @@ public:
                                        int elapsedTime, const std::string& channelId);
     // Cancels every scheduled, then every shown notification.
     void DeleteLocalPush();
+    // The stored player_info.is_push_on_appealed; the setter saves the row at once.
+    bool IsPushOnAppealed() const;
+    void SetIsPushOnAppealed(bool value);
 
 private:
     friend class Shared::Singleton<PushService>;

@@ -54,7 +54,7 @@ TEST_F(SettingsTest, AFileScriptsEachSimulatedService) {
         "cloud": {"fetch": "Throttled", "remote": {"masterEnv": "dev"}, "delay": 1.5},
         "store": {"connect": "Fail", "purchaseOutcome": "Cancelled", "restoreFails": true,
                   "catalogue": [{"id": "coins", "price": "2.00", "currency": "EUR", "title": "Coins"}]},
-        "review": {"requestError": "InternalError", "frames": 4},
+        "review": {"requestError": "InternalError", "launchError": "ServiceUnavailable", "frames": 4},
         "platform": {"timeZoneId": "Europe/Berlin", "network": "Carrier", "deviceModel": "Pixel"}
     })");
     EXPECT_TRUE(report.FileFound);
@@ -86,6 +86,7 @@ TEST_F(SettingsTest, AFileScriptsEachSimulatedService) {
 
     auto& review = Services::Simulated<SimulatedReview>();
     EXPECT_EQ(review.Controls().RequestError, ReviewError::InternalError);
+    EXPECT_EQ(review.Controls().LaunchError, ReviewError::ServiceUnavailable);
     EXPECT_EQ(review.Controls().LaunchFrames, 4);
 
     auto& platform = Services::Simulated<SimulatedPlatform>();
