@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 
 #include "tests/shop_ads/AdsFixture.h"
 
@@ -28,6 +29,10 @@ struct Outcome {
     double AnsweredBy;
     bool Stamps;
 };
+
+void PrintTo(const Outcome& o, std::ostream* os) {
+    *os << o.Name;
+}
 
 class Outcomes : public AdsFixture, public ::testing::WithParamInterface<Outcome> {};
 
