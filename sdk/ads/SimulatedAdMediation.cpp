@@ -109,11 +109,13 @@ void SimulatedAdMediation::ShowInterstitial(const std::string& unitId) {
     _log.Add("ShowInterstitial", {MaskId(unitId)});
     auto script = _interstitialShows.Next();
     if (!BeginShow(AdFormat::Interstitial, unitId, script.Result == InterstitialOutcome::DisplayFailed,
-                   script.ErrorCode))
+                   script.ErrorCode, script.Result == InterstitialOutcome::NeverDisplayed))
         return;
     auto serial = _showing->Serial;
-    _answers.Post(_controls.ShowDelay,
-                  [this, serial, click = script.Click] { OnDisplayed(serial, click, {}); });
+    _answers.Post(_controls.ShowDelay, [this, serial, click = script.Click,
+                                        early = script.Result == InterstitialOutcome::ClosedEarly] {
+        OnDisplayed(serial, click, {}, early);
+    });
 }
 
 void SimulatedAdMediation::LoadRewarded(const std::string& unitId) {
@@ -130,11 +132,11 @@ void SimulatedAdMediation::ShowRewarded(const std::string& unitId) {
     _log.Add("ShowRewarded", {MaskId(unitId)});
     auto script = _rewardedShows.Next();
     if (!BeginShow(AdFormat::Rewarded, unitId, script.Result == RewardedOutcome::DisplayFailed,
-                   script.ErrorCode))
+                   script.ErrorCode, script.Result == RewardedOutcome::NeverDisplayed))
         return;
     auto serial = _showing->Serial;
     _answers.Post(_controls.ShowDelay, [this, serial, click = script.Click, outcome = script.Result] {
-        OnDisplayed(serial, click, outcome);
+        OnDisplayed(serial, click, outcome, false);
     });
 }
 
@@ -183,7 +185,8 @@ void SimulatedAdMediation::Load(AdFormat format, const std::string& unitId) {
     });
 }
 
-bool SimulatedAdMediation::BeginShow(AdFormat format, const std::string& unitId, bool failed, int errorCode) {
+bool SimulatedAdMediation::BeginShow(AdFormat format, const std::string& unitId, bool failed, int errorCode,
+                                     bool never) {
     int code = 0;
     if (_showing)
         code = AdErrorCode::AlreadyShowing; // the unit keeps its ad for later
@@ -196,12 +199,16 @@ bool SimulatedAdMediation::BeginShow(AdFormat format, const std::string& unitId,
                       [this, format, unitId, code] { Events(format).DisplayFailed.Emit(unitId, code); });
         return false;
     }
+    if (never) {
+        _log.Add("ShowNeverAnswered", {MaskId(unitId)});
+        return false; // the ad is used up and nothing comes back
+    }
     _showing = ActiveShow{_nextSerial++, format, unitId, false};
     return true;
 }
 
 void SimulatedAdMediation::OnDisplayed(std::uint64_t serial, bool click,
-                                       std::optional<RewardedOutcome> rewarded) {
+                                       std::optional<RewardedOutcome> rewarded, bool closesEarly) {
     if (!IsActive(serial))
         return;
     const auto format = _showing->Format;
@@ -237,7 +244,7 @@ void SimulatedAdMediation::OnDisplayed(std::uint64_t serial, bool click,
             _answers.Post(seconds, [this, serial] { EarnReward(serial); });
         return;
     }
-    _answers.Post(seconds, [this, serial, rewarded] {
+    _answers.Post(closesEarly ? seconds / 3.0 : seconds, [this, serial, rewarded] {
         if (rewarded == RewardedOutcome::WatchedToEnd)
             EarnReward(serial);
         Close(serial);

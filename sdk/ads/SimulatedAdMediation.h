@@ -26,11 +26,13 @@ struct AdLoadScript {
     static AdLoadScript Never() { return {Result::Never, 0}; }
 };
 
-enum class InterstitialOutcome { Watched, DisplayFailed };
-enum class RewardedOutcome { WatchedToEnd, ClosedEarly, DisplayFailed };
+// NeverDisplayed: the show is taken (the ad is used up) but no event ever follows, as when the SDK hangs.
+enum class InterstitialOutcome { Watched, ClosedEarly, DisplayFailed, NeverDisplayed };
+enum class RewardedOutcome { WatchedToEnd, ClosedEarly, DisplayFailed, NeverDisplayed };
 
 // How the next show of a kind plays when no ad screen is installed (with a screen the player decides, and
-// only DisplayFailed is taken from the script). Click adds a click right after the ad is displayed.
+// only DisplayFailed and NeverDisplayed are taken from the script). Click adds a click right after the ad is
+// displayed.
 template <typename Outcome> struct AdShowScript {
     Outcome Result{};
     int ErrorCode = AdErrorCode::DisplayFailed;
@@ -52,9 +54,11 @@ struct AdControls {
 
 // The simulated ad-mediation SDK. Events follow the order of the real thing:
 //   interstitial watched:   Displayed, (Clicked), impression, ... Hidden
+//   interstitial closed early: the same, Hidden after a third of the ad
 //   rewarded to the end:    Displayed, (Clicked), ... RevenuePaid, impression, RewardReceived, Hidden
 //   rewarded closed early:  Displayed, ... Hidden
 //   display failed:         DisplayFailed (also for a show while not ready or while another ad plays)
+//   never displayed:        nothing at all
 // Loads fail with NotInitialized before the SDK is ready and with NetworkError while the device is offline.
 class SimulatedAdMediation final : public IAdMediation {
 public:
@@ -122,8 +126,9 @@ private:
 
     void Load(AdFormat format, const std::string& unitId);
     // Common start of a full-screen show; false when it failed to display.
-    bool BeginShow(AdFormat format, const std::string& unitId, bool failed, int errorCode);
-    void OnDisplayed(std::uint64_t serial, bool click, std::optional<RewardedOutcome> rewarded);
+    bool BeginShow(AdFormat format, const std::string& unitId, bool failed, int errorCode, bool never);
+    void OnDisplayed(std::uint64_t serial, bool click, std::optional<RewardedOutcome> rewarded,
+                     bool closesEarly);
     void EarnReward(std::uint64_t serial);
     void Close(std::uint64_t serial);
     bool IsActive(std::uint64_t serial) const { return _showing && _showing->Serial == serial; }

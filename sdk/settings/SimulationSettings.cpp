@@ -152,15 +152,18 @@ void ApplyAds(Section& s) {
         queue->SetDefault(AdLoadScript{fill, failCode});
     }
     InterstitialShowScript inter;
-    s.Choice(
-        "interstitialOutcome", inter.Result,
-        {{"Watched", InterstitialOutcome::Watched}, {"DisplayFailed", InterstitialOutcome::DisplayFailed}});
+    s.Choice("interstitialOutcome", inter.Result,
+             {{"Watched", InterstitialOutcome::Watched},
+              {"ClosedEarly", InterstitialOutcome::ClosedEarly},
+              {"DisplayFailed", InterstitialOutcome::DisplayFailed},
+              {"NeverDisplayed", InterstitialOutcome::NeverDisplayed}});
     ads->InterstitialShows().SetDefault(inter);
     RewardedShowScript rewarded;
     s.Choice("rewardedOutcome", rewarded.Result,
              {{"WatchedToEnd", RewardedOutcome::WatchedToEnd},
               {"ClosedEarly", RewardedOutcome::ClosedEarly},
-              {"DisplayFailed", RewardedOutcome::DisplayFailed}});
+              {"DisplayFailed", RewardedOutcome::DisplayFailed},
+              {"NeverDisplayed", RewardedOutcome::NeverDisplayed}});
     ads->RewardedShows().SetDefault(rewarded);
 }
 

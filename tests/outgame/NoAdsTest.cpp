@@ -13,7 +13,11 @@ namespace {
 
 class NoAdsTest : public OutGameTest::EconomyFixture {
 protected:
-    NoAdsTest() : EconomyFixture("{}") { StartAds(); }
+    // Pacing lets every interstitial through, so only the flag decides.
+    NoAdsTest()
+        : EconomyFixture(R"({"parameter": [["id","keyword","number"], [], [1,"fullscreen_ad_rate",1]]})") {
+        StartAds();
+    }
     void StartAds() {
         auto& sdk = Sdk::Services::Simulated<Sdk::SimulatedAdMediation>();
         sdk.Controls().InitDelay = sdk.Controls().LoadDelay = 0.0;
@@ -46,7 +50,7 @@ TEST_F(NoAdsTest, WithoutTheFlagBannerAndInterstitialReachTheSdk) {
     AskForEveryAd();
     EXPECT_EQ(Log().Count("ShowBanner"), 2);
     EXPECT_EQ(Log().Count("IsInterstitialReady"), 3); // every request asks the SDK
-    EXPECT_EQ(Log().Count("ShowInterstitial"), 1);
+    EXPECT_EQ(Log().Count("ShowInterstitial"), 2); // the unit reloaded after the close; the next finds none
 }
 
 TEST_F(NoAdsTest, WithTheFlagOnNoBannerAndNoInterstitialReachTheSdk) {

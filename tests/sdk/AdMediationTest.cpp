@@ -164,6 +164,7 @@ TEST_F(AdsTest, RewardedOutcomesGiveTheirEventsInOrder) {
           "R.Reward " + Reward + " coin 5", "R.Hidden " + Reward}},
         {{RewardedOutcome::ClosedEarly}, {"R.Displayed " + Reward, "R.Hidden " + Reward}},
         {{RewardedOutcome::DisplayFailed, -77}, {"R.DisplayFailed " + Reward + " -77"}},
+        {{RewardedOutcome::NeverDisplayed}, {}},
     };
     Start();
     for (auto& c : cases) {
@@ -174,6 +175,24 @@ TEST_F(AdsTest, RewardedOutcomesGiveTheirEventsInOrder) {
         EXPECT_EQ(got, c.Events);
         EXPECT_FALSE(ads.IsRewardedReady(Reward)) << "a show uses up the ad, a failed one too";
     }
+}
+
+TEST_F(AdsTest, AnInterstitialClosedEarlyHidesSoonerAndAHungShowAnswersNothing) {
+    Start();
+    LoadBoth();
+    ads.Controls().AdSeconds = 3.0;
+    ads.InterstitialShows().Push({InterstitialOutcome::ClosedEarly});
+    ads.ShowInterstitial(Inter);
+    h.RunSeconds(1.1);
+    EXPECT_EQ(got.back(), "I.Hidden " + Inter);
+
+    LoadBoth();
+    ads.InterstitialShows().Push({InterstitialOutcome::NeverDisplayed});
+    ads.ShowInterstitial(Inter);
+    h.RunSeconds(10.0);
+    EXPECT_TRUE(got.empty());
+    EXPECT_FALSE(ads.IsShowingFullScreenAd()) << "a later show is not blocked";
+    EXPECT_FALSE(ads.IsInterstitialReady(Inter));
 }
 
 TEST_F(AdsTest, AShowWhileAnotherPlaysFailsAndKeepsItsAd) {

@@ -109,7 +109,8 @@ TEST_F(SettingsTest, ValuesOfTheWrongKindAreReportedAndTheRestStillApplies) {
     };
     EXPECT_TRUE(has("ads.initDelay"));
     EXPECT_TRUE(has("ads.loadDelay"));
-    EXPECT_TRUE(has("ads.interstitialOutcome: expected one of Watched, DisplayFailed"));
+    EXPECT_TRUE(
+        has("ads.interstitialOutcome: expected one of Watched, ClosedEarly, DisplayFailed, NeverDisplayed"));
     EXPECT_TRUE(has("store.catalogue[0].price"));
     EXPECT_TRUE(has("review: expected an object"));
 
