@@ -1,7 +1,7 @@
 #pragma once
 
-// The ad kinds as analytics events name them.
-enum class AdsType { None = 0, Reward = 1, Interstitial = 2, Banner = 3, Rectangle = 4 };
+// The ad kinds as analytics events name them (the kind itself lives with the analytics types).
+#include "shop_services/analytics/AnalyticsTypes.h"
 
 inline const char* ToString(AdsType type) {
     switch (type) {
