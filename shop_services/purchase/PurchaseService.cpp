@@ -276,7 +276,8 @@ void PurchaseService::OnProcessing(const Sdk::Product& product) {
         CancelLater(buyer->CancelTimer);
         buyer->CancelTimer = 0;
     }
-    ProcessTransaction(product, std::move(buyer), buyer ? Mode::Purchase : Mode::Restore, {});
+    const Mode mode = buyer ? Mode::Purchase : Mode::Restore;
+    ProcessTransaction(product, std::move(buyer), mode, {});
 }
 
 void PurchaseService::ProcessTransaction(const Sdk::Product& product, std::optional<Buyer> buyer, Mode mode,
