@@ -235,3 +235,43 @@ TEST_F(PurchaseRestartTest, ARestoreGrantsWhatTheStoreHoldsAndReportsTheLastFail
 }
 
 } // namespace
+
+namespace {
+
+class UnsavedGrantTest : public ShopTest::PurchaseFixture {};
+
+TEST_F(UnsavedGrantTest, AGrantWhoseSaveFailsStaysUnconfirmedAndIsSavedNotGrantedAgain) {
+    // The grant step finds the file held by another writer: the grant happens in memory, its save fails.
+    std::optional<DataTest::RawDb> other;
+    PurchaseService::ApplyPurchase grant = [&](const PurchaseService::IapProductDTO& p) {
+        if (!other) {
+            other.emplace(DbPath(), DataTest::PackagedDbKey());
+            EXPECT_EQ(other->Exec("BEGIN EXCLUSIVE"), 0);
+        }
+        return PurchaserShopService::I().ApplyPurchase(p);
+    };
+    auto setup = Purchases().InitPurchaseSDK(std::move(grant));
+    ASSERT_TRUE(H().RunUntil([] { return Purchases().IsConnected(); }, 2.0));
+    Buy(1);
+    Settle(0.5);
+    EXPECT_EQ(Outcome.value_or(""), "fail 1102");
+    EXPECT_EQ(Confirms(), 0);
+    EXPECT_EQ(Unfinished(), 1u);
+    other->Exec("ROLLBACK");
+    DataTest::RawDb raw(DbPath(), DataTest::PackagedDbKey());
+    EXPECT_EQ(raw.Query("SELECT coin FROM player_wallet")[0][0], "0")
+        << "nothing of the grant reached the file";
+    EXPECT_EQ(raw.Query("SELECT status FROM player_receipt")[0][0], "101");
+
+    // The restore saves what was granted, then confirms; the transaction is not granted a second time.
+    std::string restored;
+    Purchases().RestorePurchases([&] { restored = "ok"; }, [&](int c) { restored = std::to_string(c); });
+    Settle();
+    EXPECT_EQ(restored, "ok");
+    EXPECT_EQ(Coins(), 100);
+    EXPECT_EQ(StoredCoins(), 100);
+    EXPECT_EQ(Unfinished(), 0u);
+    EXPECT_EQ(PurchaseCount(1), 1);
+}
+
+} // namespace
