@@ -22,6 +22,7 @@ struct OutcomeCase {
     size_t Unfinished = 0;
     int IapId = 1;
     bool OfflineAtBuy = false;
+    bool PastTheShop = false; // bought through the purchase service itself, as the debug menu does
 };
 
 void PrintTo(const OutcomeCase& c, std::ostream* os) {
@@ -111,6 +112,17 @@ std::vector<OutcomeCase> Cases() {
          {"1001:coins:-:ProductUnavailable"}},
         // Paid, but no shop row says what it grants: not confirmed, so the store keeps it.
         {"PaidWithoutAShopRow", {}, {}, "fail 1102", {"1102:orphan:SIM.1:no shop row"}, 0, 1, 5},
+        // Paid for a product type the grant does not know: left with the store too.
+        {"PaidForASubscription",
+         {},
+         {},
+         "fail 1102",
+         {"1102:sub:SIM.1:unknown product type"},
+         0,
+         1,
+         6,
+         false,
+         true},
         // A subscription is refused by the shop before the store.
         {"ASubscription", {}, {}, "fail 0", {}, 0, 0, 6},
     };
@@ -131,7 +143,19 @@ TEST_P(PurchaseOutcomeTest, CodeRecordsGrantsAndWhatStaysWithTheStore) {
     StartPurchases(connects);
     if (c.OfflineAtBuy)
         SetOnline(false);
-    Buy(c.IapId);
+    if (c.PastTheShop)
+        Purchases().Purchase(
+            IapProductService::I().GetIapProduct(c.IapId),
+            [this] {
+                Outcome = "success";
+                Outcomes.push_back("success");
+            },
+            [this](int code) {
+                Outcome = "fail " + std::to_string(code);
+                Outcomes.push_back(*Outcome);
+            });
+    else
+        Buy(c.IapId);
     H().RunFrames(3);
     if (c.Act)
         c.Act(*this);
