@@ -5,6 +5,7 @@
 #include "engine/async/Dispatcher.h"
 #include "engine/core/Runtime.h"
 #include "sdk/Services.h"
+#include "shop_services/analytics/AnalyticsService.h"
 #include "shop_services/receipt/PlayerReceiptService.h"
 
 using Shared::Database::DBModel;
@@ -302,8 +303,7 @@ void PurchaseService::ProcessTransaction(const Sdk::Product& product, std::optio
     auto shared = std::make_shared<std::optional<Buyer>>(std::move(buyer));
     auto life = _life.Ref();
     const auto id = PostLater(life, 0.0, [this, product, shared, mode, done] {
-        if (_report)
-            _report(product);
+        AnalyticsService::I().SendInAppPurchaseReceipt(product);
         Settle(product, std::move(*shared), mode, done);
     });
     if (id == 0)

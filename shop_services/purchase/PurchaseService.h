@@ -64,11 +64,6 @@ public:
     // Fires once the store has connected (prices can be read).
     Engine::Rx::Observable<Engine::Unit> OnConnected() const { return _onConnected; }
 
-    // The attribution report of a bought transaction, before its grant; the analytics service installs it.
-    void SetAttributionReporter(std::function<void(const Sdk::Product&)> report) {
-        _report = std::move(report);
-    }
-
 private:
     friend class Shared::Singleton<PurchaseService>;
     PurchaseService();
@@ -107,7 +102,6 @@ private:
 
     std::unique_ptr<Purchaser> _purchaser;
     ApplyPurchase _onApplyPurchase;
-    std::function<void(const Sdk::Product&)> _report;
     bool _isPurchaseProcessing = false;
     bool _isProcessing = false;
     std::optional<Buyer> _current;

@@ -5,6 +5,7 @@
 #include "data/model/DBModel.h"
 #include "engine/rx/MessageBroker.h"
 #include "outgame/item/ItemService.h"
+#include "shop_services/analytics/AnalyticsService.h"
 #include "shop_services/purchase/PurchaseService.h"
 #include "shop_services/receipt/IapProductService.h"
 #include "shop_services/shop/PurchaseShopApplyMessage.h"
@@ -67,8 +68,7 @@ GrantResult PurchaserShopService::ApplyPurchase(const IapProductDTO& iapProduct)
     }
     // The caller holds the transaction around the grant: a failed write anywhere in it fails the whole.
     table.Save(*row);
-    if (_sendEvent)
-        _sendEvent("Purchase:" + std::to_string(iapProduct.IapId));
+    AnalyticsService::I().SendPurchaseTypeEvent(iapProduct.IapId);
 
     auto type = EnumConvertUtil::Str2ItemType<ItemType>(shop->ItemType);
     if (!ShopService::IsPack(type)) {

@@ -23,13 +23,7 @@ public:
     // or granted. A non-consumable counted before is not granted again (AlreadyOwned).
     GrantResult ApplyPurchase(const IapProductDTO& iapProduct);
 
-    // The design event of a purchase ("Purchase:<iap id>"); the analytics service installs its sender.
-    void SetPurchaseEventSender(std::function<void(const std::string&)> sender) {
-        _sendEvent = std::move(sender);
-    }
-
 private:
     friend class Shared::Singleton<PurchaserShopService>;
     PurchaserShopService() = default;
-    std::function<void(const std::string&)> _sendEvent;
 };
