@@ -3,8 +3,9 @@
 #include "app/settings/GlobalSceneName.h"
 #include "engine/core/Runtime.h"
 #include "game/boot/LoadingScene.h"
+#include "game/dev/DevStartScene.h"
 
 std::string RegisterGame(Engine::Runtime& runtime) {
     LoadingScene::Register(runtime);
-    return GlobalSceneName::Loading;
+    return DevStartScene(runtime, GlobalSceneName::Loading);
 }
