@@ -30,7 +30,9 @@ public:
     virtual void Prepare() {}
     // Stores the model, awaits PrepareAsync with this component's destroy token, then binds unless the
     // component was destroyed meanwhile. Prepare is not called on this path.
-    virtual Engine::Task<void> InitAsync(std::shared_ptr<TModel> model) { return RunInitAsync(std::move(model)); }
+    virtual Engine::Task<void> InitAsync(std::shared_ptr<TModel> model) {
+        return RunInitAsync(std::move(model));
+    }
     virtual Engine::Task<void> PrepareAsync(Engine::CancellationToken /*token*/) {
         return Engine::Task<void>::Completed();
     }

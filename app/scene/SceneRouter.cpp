@@ -8,7 +8,9 @@
 #include "engine/scene/SceneManager.h"
 
 namespace {
-Engine::SceneManager& Scenes() { return Engine::Runtime::Current().Scenes(); }
+Engine::SceneManager& Scenes() {
+    return Engine::Runtime::Current().Scenes();
+}
 } // namespace
 
 SceneContextModel& SceneRouter::Holder() {
@@ -47,7 +49,8 @@ Engine::Task<void> SceneRouter::_LoadAsync(std::string sceneName, Engine::Cancel
                                            std::vector<Engine::Task<void>> tasks) {
     auto& scenes = Scenes();
     Engine::Scene* previousRaw = scenes.GetActiveScene();
-    Engine::WeakRef<Engine::Scene> previous(previousRaw, previousRaw ? previousRaw->Life() : Engine::LifeRef{});
+    Engine::WeakRef<Engine::Scene> previous(previousRaw,
+                                            previousRaw ? previousRaw->Life() : Engine::LifeRef{});
     auto op = scenes.LoadSceneAsync(sceneName, Engine::LoadSceneMode::Additive);
     if (!op)
         co_return; // unknown scene: the engine has logged it

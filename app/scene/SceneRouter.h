@@ -61,5 +61,6 @@ private:
     static void _Load(const std::string& sceneName);
     static Engine::Task<void> _LoadAsync(std::string sceneName, Engine::CancellationToken token,
                                          std::vector<Engine::Task<void>> tasks);
-    static Engine::Task<void> _CancelLoadSceneAsync(Engine::AsyncOperationPtr op, Engine::WeakRef<Engine::Scene> scene);
+    static Engine::Task<void> _CancelLoadSceneAsync(Engine::AsyncOperationPtr op,
+                                                    Engine::WeakRef<Engine::Scene> scene);
 };

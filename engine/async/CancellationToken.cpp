@@ -12,7 +12,8 @@ void Detail::CancelState::Cancel() {
     // A callback may unregister others or itself: walk a copy, skipping entries removed meanwhile.
     auto pending = Callbacks;
     for (auto& [id, fn] : pending) {
-        auto it = std::find_if(Callbacks.begin(), Callbacks.end(), [id = id](auto& e) { return e.first == id; });
+        auto it =
+            std::find_if(Callbacks.begin(), Callbacks.end(), [id = id](auto& e) { return e.first == id; });
         if (it == Callbacks.end())
             continue;
         if (fn)

@@ -8,19 +8,21 @@ namespace Engine {
 
 std::uint64_t Dispatcher::Post(std::function<void()> fn, double delaySeconds) {
     auto id = _nextId++;
-    _items.push_back(Item{id, Time::UnscaledNow() + std::max(0.0, delaySeconds), Time::Frame(), false, {}, std::move(fn)});
+    _items.push_back(
+        Item{id, Time::UnscaledNow() + std::max(0.0, delaySeconds), Time::Frame(), false, {}, std::move(fn)});
     return id;
 }
 
 std::uint64_t Dispatcher::PostFor(LifeRef owner, std::function<void()> fn, double delaySeconds) {
     auto id = _nextId++;
-    _items.push_back(
-        Item{id, Time::UnscaledNow() + std::max(0.0, delaySeconds), Time::Frame(), true, std::move(owner), std::move(fn)});
+    _items.push_back(Item{id, Time::UnscaledNow() + std::max(0.0, delaySeconds), Time::Frame(), true,
+                          std::move(owner), std::move(fn)});
     return id;
 }
 
 void Dispatcher::Cancel(std::uint64_t id) {
-    _items.erase(std::remove_if(_items.begin(), _items.end(), [id](auto& i) { return i.Id == id; }), _items.end());
+    _items.erase(std::remove_if(_items.begin(), _items.end(), [id](auto& i) { return i.Id == id; }),
+                 _items.end());
 }
 
 void Dispatcher::EarlyUpdate() {

@@ -139,6 +139,8 @@ bool RoutineRunner::IsRunning(const RoutineHandle& handle) const {
     return false;
 }
 
-void RoutineRunner::OnComponentDestroyed(Component* comp) { StopAll(comp); }
+void RoutineRunner::OnComponentDestroyed(Component* comp) {
+    StopAll(comp);
+}
 
 } // namespace Engine

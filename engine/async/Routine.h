@@ -33,7 +33,9 @@ public:
         std::coroutine_handle<promise_type> Parent;
         std::exception_ptr Error;
 
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         struct FinalAwaiter {
             bool await_ready() noexcept { return false; }
@@ -52,8 +54,9 @@ public:
         template <typename T> auto await_transform(Task<T>& task) { return TaskPoll<T>{task.SharedState()}; }
         template <typename T> auto await_transform(Task<T>&& task) { return TaskPoll<T>{task.SharedState()}; }
         template <typename A> decltype(auto) await_transform(A&& a) {
-            static_assert(!std::is_same_v<std::remove_cvref_t<A>, Detail::FrameWait>,
-                          "task waits resume tasks: use WaitForSeconds, WaitUntil or NextFrame() in a step sequence");
+            static_assert(
+                !std::is_same_v<std::remove_cvref_t<A>, Detail::FrameWait>,
+                "task waits resume tasks: use WaitForSeconds, WaitUntil or NextFrame() in a step sequence");
             return std::forward<A>(a);
         }
 
@@ -137,7 +140,9 @@ struct RoutineHandle {
 struct WaitForFrames {
     int Frames = 1;
 };
-inline WaitForFrames NextFrame() { return {1}; }
+inline WaitForFrames NextFrame() {
+    return {1};
+}
 struct WaitForSeconds {
     double Seconds;
 };
@@ -170,13 +175,19 @@ RoutineWait MakeWait(WaitForFrames w);
 RoutineWait MakeWait(WaitForSeconds w);
 } // namespace Detail
 
-inline Detail::RoutineWait operator co_await(WaitForFrames w) { return Detail::MakeWait(w); }
-inline Detail::RoutineWait operator co_await(WaitForSeconds w) { return Detail::MakeWait(w); }
+inline Detail::RoutineWait operator co_await(WaitForFrames w) {
+    return Detail::MakeWait(w);
+}
+inline Detail::RoutineWait operator co_await(WaitForSeconds w) {
+    return Detail::MakeWait(w);
+}
 inline Detail::RoutineWait operator co_await(WaitUntil w) {
     auto p = std::move(w.Predicate);
     return {[p] { return !p(); }};
 }
-inline Detail::RoutineWait operator co_await(WaitWhile w) { return {std::move(w.Predicate)}; }
+inline Detail::RoutineWait operator co_await(WaitWhile w) {
+    return {std::move(w.Predicate)};
+}
 // A wait object asked each frame (animation waits and the like). Its lifetime is the awaiting frame's.
 template <KeepWaitingObject W> Detail::RoutineWait operator co_await(W& w) {
     return {[&w] { return static_cast<bool>(w.KeepWaiting()); }};

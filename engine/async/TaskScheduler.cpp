@@ -55,7 +55,8 @@ void TaskScheduler::Report(std::exception_ptr error) {
 
 std::uint64_t TaskScheduler::Enqueue(std::coroutine_handle<> h, std::function<bool()> keepWaiting,
                                      const CancellationToken& token, bool* cancelledFlag) {
-    Wait w{_nextId++, h, std::move(keepWaiting), Time::Frame(), cancelledFlag, std::make_shared<bool>(false), {}};
+    Wait w{_nextId++, h, std::move(keepWaiting), Time::Frame(), cancelledFlag, std::make_shared<bool>(false),
+           {}};
     if (token.CanBeCanceled()) {
         std::weak_ptr<bool> flag = w.Cancelled;
         w.Registration = token.Register([flag] {
@@ -106,7 +107,9 @@ Detail::FrameWait DelayFrames(int frames, CancellationToken token) {
     return Detail::FrameWait{[until] { return Time::Frame() < until; }, std::move(token)};
 }
 
-Detail::FrameWait NextFrame(CancellationToken token) { return Detail::FrameWait{nullptr, std::move(token)}; }
+Detail::FrameWait NextFrame(CancellationToken token) {
+    return Detail::FrameWait{nullptr, std::move(token)};
+}
 
 Detail::FrameWait WaitUntilFn(std::function<bool()> predicate, CancellationToken token) {
     return Detail::FrameWait{[p = std::move(predicate)] { return !p(); }, std::move(token)};

@@ -24,8 +24,8 @@ public:
     ~TaskScheduler() override;
 
     // keepWaiting is asked each pass; null waits for one pass. Returns the wait's id.
-    std::uint64_t Enqueue(std::coroutine_handle<> h, std::function<bool()> keepWaiting, const CancellationToken& token,
-                          bool* cancelledFlag);
+    std::uint64_t Enqueue(std::coroutine_handle<> h, std::function<bool()> keepWaiting,
+                          const CancellationToken& token, bool* cancelledFlag);
     void Update() override;
     size_t PendingCount() const { return _waits.size(); }
 

@@ -12,7 +12,9 @@ Component::~Component() {
         _destroyCts->Cancel();
 }
 
-Transform& Component::GetTransform() const { return _gameObject->GetTransform(); }
+Transform& Component::GetTransform() const {
+    return _gameObject->GetTransform();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled)
@@ -21,7 +23,9 @@ void Component::SetEnabled(bool enabled) {
     Runtime::Current().GetWorld().OnEnabledChanged(*this);
 }
 
-bool Component::IsActiveAndEnabled() const { return _enabled && _gameObject && _gameObject->ActiveInHierarchy(); }
+bool Component::IsActiveAndEnabled() const {
+    return _enabled && _gameObject && _gameObject->ActiveInHierarchy();
+}
 
 CancellationToken Component::GetDestroyToken() {
     if (!_destroyCts) {
@@ -40,6 +44,8 @@ void Component::StopRoutine(const RoutineHandle& handle) {
     Runtime::Current().GetSystem<RoutineRunner>().Stop(handle);
 }
 
-void Component::StopAllRoutines() { Runtime::Current().GetSystem<RoutineRunner>().StopAll(this); }
+void Component::StopAllRoutines() {
+    Runtime::Current().GetSystem<RoutineRunner>().StopAll(this);
+}
 
 } // namespace Engine

@@ -35,7 +35,8 @@ public:
         Compact();
     }
     size_t ListenerCount() const {
-        return static_cast<size_t>(std::count_if(_listeners.begin(), _listeners.end(), [](auto& l) { return l.Live; }));
+        return static_cast<size_t>(
+            std::count_if(_listeners.begin(), _listeners.end(), [](auto& l) { return l.Live; }));
     }
     void Invoke(Args... args) {
         ++_depth;
@@ -59,8 +60,9 @@ private:
     void Compact() {
         if (_depth > 0)
             return;
-        _listeners.erase(std::remove_if(_listeners.begin(), _listeners.end(), [](auto& l) { return !l.Live; }),
-                         _listeners.end());
+        _listeners.erase(
+            std::remove_if(_listeners.begin(), _listeners.end(), [](auto& l) { return !l.Live; }),
+            _listeners.end());
     }
     std::vector<Entry> _listeners;
     Id _nextId = 1;

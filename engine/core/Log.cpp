@@ -15,10 +15,14 @@ LogState& State() {
 }
 const char* LevelName(LogLevel level) {
     switch (level) {
-    case LogLevel::Debug: return "debug";
-    case LogLevel::Info: return "info";
-    case LogLevel::Warning: return "warning";
-    case LogLevel::Error: return "error";
+    case LogLevel::Debug:
+        return "debug";
+    case LogLevel::Info:
+        return "info";
+    case LogLevel::Warning:
+        return "warning";
+    case LogLevel::Error:
+        return "error";
     }
     return "?";
 }
@@ -35,9 +39,17 @@ void Log::Write(LogLevel level, std::string_view message) {
     std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(message.size()), message.data());
 }
 
-void Log::SetEnabled(bool enabled) { State().Enabled = enabled; }
-bool Log::Enabled() { return State().Enabled; }
-void Log::SetSink(Sink sink) { State().Sink = std::move(sink); }
-void Log::Reset() { State() = LogState{}; }
+void Log::SetEnabled(bool enabled) {
+    State().Enabled = enabled;
+}
+bool Log::Enabled() {
+    return State().Enabled;
+}
+void Log::SetSink(Sink sink) {
+    State().Sink = std::move(sink);
+}
+void Log::Reset() {
+    State() = LogState{};
+}
 
 } // namespace Engine

@@ -10,6 +10,8 @@ std::uint64_t NextInstanceId() {
 } // namespace
 
 Object::Object() : _instanceId(NextInstanceId()) {}
-Object::~Object() { _life.Kill(); }
+Object::~Object() {
+    _life.Kill();
+}
 
 } // namespace Engine

@@ -14,13 +14,16 @@ template <typename F> void Guard(const char* hook, Component* comp, F&& f) {
     try {
         f();
     } catch (const std::exception& e) {
-        Log::Error(std::string("exception in ") + hook + " of " + comp->GetGameObject().Path() + ": " + e.what());
+        Log::Error(std::string("exception in ") + hook + " of " + comp->GetGameObject().Path() + ": " +
+                   e.what());
     }
 }
 } // namespace
 
 World::World() = default;
-World::~World() { DestroyAll(); }
+World::~World() {
+    DestroyAll();
+}
 
 GameObject* World::CreateObject(std::string name, Scene* scene) {
     auto obj = std::unique_ptr<GameObject>(new GameObject(std::move(name), *this));
@@ -30,7 +33,9 @@ GameObject* World::CreateObject(std::string name, Scene* scene) {
     return raw;
 }
 
-void World::BeginBuild() { ++_buildDepth; }
+void World::BeginBuild() {
+    ++_buildDepth;
+}
 
 void World::EndBuild() {
     if (--_buildDepth > 0)
@@ -285,7 +290,10 @@ void World::FlushDestroyed() {
             });
             ForgetHooks(doomedObject);
             _objects.erase(std::remove_if(_objects.begin(), _objects.end(),
-                                          [&](auto& p) { return std::binary_search(sorted.begin(), sorted.end(), p.get()); }),
+                                          [&](auto& p) {
+                                              return std::binary_search(sorted.begin(), sorted.end(),
+                                                                        p.get());
+                                          }),
                            _objects.end());
             freedAny = true;
         }

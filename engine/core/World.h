@@ -45,7 +45,9 @@ public:
     size_t ComponentCount() const { return _components.size(); }
 
     // Called for every component as it is destroyed, after its OnDestroy.
-    void AddDestroyListener(std::function<void(Component*)> fn) { _destroyListeners.push_back(std::move(fn)); }
+    void AddDestroyListener(std::function<void(Component*)> fn) {
+        _destroyListeners.push_back(std::move(fn));
+    }
 
     // Hooks called by GameObject and Component.
     void OnComponentAttached(Component* comp);

@@ -14,7 +14,9 @@ void Resources::RegisterTemplate(const std::string& path, TemplateBuilder builde
     _templates[path] = std::move(builder);
 }
 
-bool Resources::HasTemplate(const std::string& path) const { return _templates.count(path) > 0; }
+bool Resources::HasTemplate(const std::string& path) const {
+    return _templates.count(path) > 0;
+}
 
 GameObject* Resources::Instantiate(const std::string& path, Transform* parent) {
     if (!IsSafePath(path)) {

@@ -8,7 +8,8 @@ namespace Engine {
 std::vector<GameObject*> Scene::GetRootGameObjects() const {
     std::vector<GameObject*> roots;
     for (auto& obj : Runtime::Current().GetWorld().Objects())
-        if (obj->IsAlive() && !obj->GetTransform().Parent() && obj->GetScene() == this && !obj->IsDestroying())
+        if (obj->IsAlive() && !obj->GetTransform().Parent() && obj->GetScene() == this &&
+            !obj->IsDestroying())
             roots.push_back(obj.get());
     return roots;
 }

@@ -17,7 +17,9 @@ SceneManager::SceneManager(Runtime& runtime) : _runtime(runtime) {
 
 SceneManager::~SceneManager() = default;
 
-void SceneManager::Register(const std::string& name, SceneBuilder builder) { _builders[name] = std::move(builder); }
+void SceneManager::Register(const std::string& name, SceneBuilder builder) {
+    _builders[name] = std::move(builder);
+}
 
 Scene* SceneManager::MakeScene(const std::string& name) {
     _scenes.push_back(std::make_unique<Scene>(name, _nextHandle++));

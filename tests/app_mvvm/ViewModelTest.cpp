@@ -111,9 +111,8 @@ TEST(Singletons, AKelSingletonThatIsNotKeptIsNeitherKeptNorChecked) {
     h.Scenes().LoadScene("S");
     h.RunFrames(1);
     // IsDontDestroy is set after Awake here, so add a second one with it false before Awake via a template.
-    h.Runtime().GetResources().RegisterTemplate("Prefabs/Loose", [](GameObject& root) {
-        root.AddComponent<Manager>()->IsDontDestroy = false;
-    });
+    h.Runtime().GetResources().RegisterTemplate(
+        "Prefabs/Loose", [](GameObject& root) { root.AddComponent<Manager>()->IsDontDestroy = false; });
     auto* a = h.Runtime().GetResources().Instantiate("Prefabs/Loose");
     auto* b = h.Runtime().GetResources().Instantiate("Prefabs/Loose");
     h.RunFrames(1);
@@ -183,9 +182,9 @@ TEST_F(Router, AnAdditiveLoadReplacesTheOldSceneAfterItsTasks) {
     h.RunFrames(1);
     std::vector<Task<void>> tasks;
     tasks.push_back(SlowVM::Wait({}));
-    auto load = SceneRouter::LoadAsync(std::make_shared<ProjectName::InGame::InGameSceneContext>(
-                                           ProjectName::InGame::StageType::Normal, 3),
-                                       CancellationToken{}, std::move(tasks));
+    auto load = SceneRouter::LoadAsync(
+        std::make_shared<ProjectName::InGame::InGameSceneContext>(ProjectName::InGame::StageType::Normal, 3),
+        CancellationToken{}, std::move(tasks));
     h.RunSeconds(0.5);
     EXPECT_EQ(h.Find("Stage"), nullptr);
     h.RunSeconds(1.0);
@@ -218,11 +217,13 @@ protected:
         Rx::MessageBroker::ResetForTests();
         h.Scenes().Register("Boot", [](Scene&) {
             auto* ui = GameObject::Create("GlobalUI")->AddComponent<GlobalUI>();
-            auto* curtain = GameObject::Create("Interlude", &ui->GetTransform())->AddComponent<Shared::UI::Interlude>();
+            auto* curtain =
+                GameObject::Create("Interlude", &ui->GetTransform())->AddComponent<Shared::UI::Interlude>();
             curtain->ForceTween(true);
             ui->_interlude = RefOf(curtain);
         });
-        h.Scenes().Register("Home_OutGame", [](Scene&) { GameObject::Create("Home")->AddComponent<PlainSceneVM>(); });
+        h.Scenes().Register("Home_OutGame",
+                            [](Scene&) { GameObject::Create("Home")->AddComponent<PlainSceneVM>(); });
         h.Scenes().Register("InGame", [](Scene&) { GameObject::Create("Stage"); });
         SceneRouter::Load(std::string("Boot"));
         h.RunFrames(1);

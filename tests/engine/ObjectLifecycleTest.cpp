@@ -130,10 +130,17 @@ TEST(ResourcePaths, OnlyPlainRelativePathsAreSafe) {
         const char* Path;
         bool Safe;
     } cases[] = {
-        {"Prefabs/Popup/ShopPopup", true}, {"SE/coin_get", true},     {"", false},
-        {"../etc/passwd", false},          {"Prefabs/../x", false},    {"/abs/path", false},
-        {"Prefabs\\Popup", false},         {"Prefabs//Popup", false},  {"Prefabs/./Popup", false},
-        {"C:/x", false},                   {"Prefabs/Popup/", false},
+        {"Prefabs/Popup/ShopPopup", true},
+        {"SE/coin_get", true},
+        {"", false},
+        {"../etc/passwd", false},
+        {"Prefabs/../x", false},
+        {"/abs/path", false},
+        {"Prefabs\\Popup", false},
+        {"Prefabs//Popup", false},
+        {"Prefabs/./Popup", false},
+        {"C:/x", false},
+        {"Prefabs/Popup/", false},
     };
     for (auto& c : cases)
         EXPECT_EQ(Resources::IsSafePath(c.Path), c.Safe) << c.Path;
@@ -142,7 +149,9 @@ TEST(ResourcePaths, OnlyPlainRelativePathsAreSafe) {
 TEST(ResourcePaths, InstantiateRefusesUnsafeAndMissingTemplatesAndKeepsLocalLayout) {
     TestSupport::Harness h;
     auto& res = h.Runtime().GetResources();
-    res.RegisterTemplate("Prefabs/Thing", [](GameObject& root) { root.GetTransform().SetLocalPosition({1, 2, 3}); });
+    res.RegisterTemplate("Prefabs/Thing", [](GameObject& root) {
+        root.GetTransform().SetLocalPosition({1, 2, 3});
+    });
     auto* parent = GameObject::Create("Parent");
     parent->GetTransform().SetLocalPosition({10, 0, 0});
     auto* thing = res.Instantiate("Prefabs/Thing", &parent->GetTransform());

@@ -55,14 +55,18 @@ Task<void> AwaitValue(Task<int> task, std::vector<std::string>& log) {
     int v = co_await task;
     log.push_back("got " + std::to_string(v));
 }
-Task<void> Sleep(double s) { co_await Async::Delay(s); }
+Task<void> Sleep(double s) {
+    co_await Async::Delay(s);
+}
 Task<void> FailNextFrame(bool cancel) {
     co_await Async::NextFrame();
     if (cancel)
         throw OperationCanceledException();
     throw std::runtime_error("lost");
 }
-Task<void> AwaitVoid(Task<void> t) { co_await t; }
+Task<void> AwaitVoid(Task<void> t) {
+    co_await t;
+}
 
 TEST(Tasks, CompletionSourceResumesItsAwaiterAndWhenAllWaitsForEvery) {
     TestSupport::Harness h;
