@@ -6,7 +6,8 @@ namespace MissionsTest {
 // (id 10) is 50 coins.
 inline constexpr const char* MissionMaster = R"({
     "parameter": [["id","keyword","number"], [],
-        [1,"daily_mission_enable",1], [2,"daily_mission_unlock_stage",5.7]],
+        [1,"daily_mission_enable",1], [2,"daily_mission_unlock_stage",5.7],
+        [3,"win_streak_enable",1], [4,"win_streak_unlock_stage",1]],
     "daily_mission": [["id","mission_id","group_id","title","mission_key","count_type","clear_count","reward_id"], [],
         [1,11,1,"Play 3 stages","play","Daily",3,10],
         [2,12,1,"Clear 3 stages","stage_clear","Total",3,10],
