@@ -1,7 +1,6 @@
 #include "outgame/second_clear_popup/InGameClearPopupContinueBtn.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/rx/Subject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 
@@ -21,8 +20,7 @@ void InGameClearPopupContinueBtn::SetActive(bool active) {
 Engine::Rx::Observable<Engine::Unit> InGameClearPopupContinueBtn::OnClickAsObservable() {
     if (auto* b = _btn.Get())
         return b->OnClickAsObservable();
-    static Engine::Rx::Subject<Engine::Unit> never;
-    return never.AsObservable();
+    return _noClicks.AsObservable();
 }
 
 } // namespace Vorn::InGame

@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/WeakRef.h"
 #include "engine/rx/Observable.h"
+#include "engine/rx/Subject.h"
 
 namespace Engine {
 class Button;
@@ -25,6 +26,9 @@ public:
     void SetActive(bool active);
     Engine::Rx::Observable<Engine::Unit> OnClickAsObservable();
     Engine::RectTransform* BtnRoot() const { return _btnRoot.Get(); }
+
+private:
+    Engine::Rx::Subject<Engine::Unit> _noClicks; // the stream of a template without its button
 };
 
 } // namespace Vorn::InGame
