@@ -22,7 +22,7 @@ namespace {
 using Engine::UiFactory;
 
 const glm::vec2 RowSize{500.0f, 56.0f};
-const Engine::Color Panel{0.08f, 0.08f, 0.12f, 0.92f};
+const Engine::Color Panel{0.08f, 0.08f, 0.12f, 1.0f}; // opaque: a page list covers the menu under it
 const Engine::Color RowColor{0.22f, 0.24f, 0.32f, 1.0f};
 const Engine::Color FieldColor{0.95f, 0.95f, 0.95f, 1.0f};
 const Engine::Color Accent{0.35f, 0.75f, 0.4f, 1.0f};
