@@ -1,4 +1,5 @@
 #include "game/boot/KelGameManager.h"
+#include "game/debug_hook/DebugToolsHook.h"
 
 #include <locale>
 #include <memory>
@@ -128,7 +129,8 @@ void KelGameManager::CacheData() {
 }
 
 void KelGameManager::OnApplicationPause(bool paused) {
-    if (!IsInitialized)
+    // After a debug deletion of the player data a save would write the old player back.
+    if (!IsInitialized || DebugToolsHook::IsPlayerDataDeleted())
         return;
     PushService::I().DeleteLocalPush();
     // The app may be killed in the background: whatever an earlier save could not write goes now.

@@ -23,6 +23,7 @@
 #include "game/boot/LoadingGaugeView.h"
 #include "game/boot/LoadingSceneVM.h"
 #include "game/boot/LoadingSceneView.h"
+#include "game/debug_hook/DebugToolsHook.h"
 #include "shop_services/consent/GDPRConfigPopup.h"
 
 namespace {
@@ -114,11 +115,13 @@ void LoadingScene::Build(Engine::Scene& /*scene*/) {
     KeptOutGameViews::Attach(*GlobalUIBuilder::Build());
     BuildKeptManagers();
     BuildProgressScreen();
+    DebugToolsHook::Build();
 }
 
 void LoadingScene::Register(Engine::Runtime& runtime) {
     GlobalUIBuilder::RegisterTemplates(runtime);
     KeptOutGameViews::RegisterTemplates(runtime);
     GDPRConfigPopup::RegisterTemplates(runtime);
+    DebugToolsHook::Register(runtime);
     runtime.Scenes().Register(GlobalSceneName::Loading, Build);
 }

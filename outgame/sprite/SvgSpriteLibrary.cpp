@@ -5,6 +5,7 @@
 #include <SDL_image.h>
 
 #include "app/resource/KelResource.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
