@@ -13,6 +13,7 @@
 #include "engine/tween/TweenManager.h"
 #include "game/boot/GameMasterEnvBridge.h"
 #include "ingame/stage_progress/NormalStageService.h"
+#include "outgame/analytics/OutGameAnalytics.h"
 #include "outgame/booster/BoosterService.h"
 #include "outgame/daily_mission/DailyMissionService.h"
 #include "outgame/heart/HeartService.h"
@@ -66,6 +67,7 @@ Engine::Routine KelGameManager::Init() {
 
     PlayerService::I().SetMasterEnvBridge(std::make_shared<GameMasterEnvBridge>());
     PlayerOptionService::I().SetAudioHooks(SoundManagerHooks());
+    OutGameAnalytics::I().SetSender([](const std::string& name) { AnalyticsService::I().SendEvent(name); });
 
     co_await DBModel::I().Init();
     // Without the database nothing of the player can start; the master stage reports the failure.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "app/mvvm/Singleton.h"
 #include "engine/async/Routine.h"
@@ -19,6 +20,11 @@ public:
     void SetMasterEnvCustomDimension02(const std::string& masterEnv);
     // masterEnv with "Ctrl" added for the control group of the A/B test.
     std::string GetABTestingMasterEnv(const std::string& masterEnv);
+    // Design event, then its once-per-install "Unique_" copy.
+    void SendEvent(const std::string& name);
+    // "Unique_" + name for each name not sent before on this install (repeats dropped), then recorded.
+    void SendUniqueEventIfNotYet(const std::string& eventName);
+    void SendUniqueEventIfNotYet(const std::vector<std::string>& eventNames);
     // One more app start in player_analytics, saved.
     void IncreaseAppStartCount();
     int AppStartCount() const;
