@@ -4,6 +4,7 @@
 #include "app/settings/GlobalParameter.h"
 #include "app/settings/GlobalSceneName.h"
 #include "app/sound/KelAudioManager.h"
+#include "app/ui/GlobalUI.h"
 #include "app/ui/GlobalUIBuilder.h"
 #include "app/vibration/KelVibrateManager.h"
 #include "data/service/PlayerOptionService.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "game/boot/KelGameManager.h"
+#include "game/boot/KeptOutGameViews.h"
 #include "game/boot/LoadingGaugeView.h"
 #include "game/boot/LoadingSceneVM.h"
 #include "game/boot/LoadingSceneView.h"
@@ -91,13 +93,14 @@ void BuildProgressScreen() {
 } // namespace
 
 void LoadingScene::Build(Engine::Scene& /*scene*/) {
-    GlobalUIBuilder::Build();
+    KeptOutGameViews::Attach(*GlobalUIBuilder::Build());
     BuildKeptManagers();
     BuildProgressScreen();
 }
 
 void LoadingScene::Register(Engine::Runtime& runtime) {
     GlobalUIBuilder::RegisterTemplates(runtime);
+    KeptOutGameViews::RegisterTemplates(runtime);
     GDPRConfigPopup::RegisterTemplates(runtime);
     runtime.Scenes().Register(GlobalSceneName::Loading, Build);
 }
