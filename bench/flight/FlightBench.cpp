@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "data/master/game/StageCameraDAO.h"
+#include "data/master/game/StageContentDAO.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -15,8 +17,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "ingame/board/PuzzleBoardVM.h"
-#include "ingame/flight/FlightPlanner.h"
 #include "ingame/headless/HeadlessBoard.h"
+#include "ingame/piece/FlightPlanner.h"
 #include "ingame/piece/PieceVM.h"
 #include "ingame/rope/RopeVM.h"
 
@@ -97,16 +99,16 @@ struct Board {
                                      model->Error.value_or("counts"));
         View = HeadlessBoard::Build(model);
         for (auto* p : View->Pieces())
-            if (p->GetModel()->Position == glm::vec3(0.0f))
+            if (p->GetModel()->Position() == glm::vec3(0.0f))
                 Tapped = p;
     }
 
     // Back to the state before the tap, so every iteration plans the same path.
     void Reset() {
         auto& m = *Tapped->GetModel();
-        m.Position = m.CellPosition();
-        m.Rotation = glm::vec3(0.0f, 0.0f, 1.0f);
-        m.BoundCount = 0;
+        m.SetPosition(m.CellPosition());
+        m.SetRotation(glm::vec3(0.0f, 0.0f, 1.0f));
+        m.ResetBoundCount();
         Tapped->GetGameObject().SetLayer(0);
         for (auto* rope : View->Ropes())
             rope->GetModel()->MoveQueCount = 0;
@@ -138,7 +140,7 @@ void RawTests(benchmark::State& state) {
     std::vector<Engine::Ray> rays;
     for (const auto& s : plan.Segments)
         rays.push_back({s.From, glm::normalize(s.To - s.From)});
-    auto* sphereTarget = board.View->Ropes()[0]->_ropeCollider;
+    auto* sphereTarget = board.View->Ropes()[0]->_ropeCollider.Get();
     for (auto _ : state) {
         int found = 0;
         Engine::ShapeHit hit;

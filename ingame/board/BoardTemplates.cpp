@@ -12,9 +12,9 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/TrailRenderer.h"
-#include "ingame/board/CountText.h"
 #include "ingame/bomb/BombVM.h"
-#include "ingame/piece/ClickDetector.h"
+#include "ingame/common/ClickDetector.h"
+#include "ingame/common/CountText.h"
 #include "ingame/piece/PieceVM.h"
 #include "ingame/rope/RopeVM.h"
 
@@ -83,17 +83,17 @@ PieceVM* BoardTemplates::MakeBall(Engine::Transform& parent, int colorIndex, boo
     auto* root = Child("Ball", parent);
     auto* vm = root->AddComponent<PieceVM>();
     root->AddComponent<Engine::SphereCollider>()->SetRadius(vm->_ballScale);
-    vm->_rigidbody = root->AddComponent<Engine::Rigidbody>();
+    vm->_rigidbody = Engine::RefOf(root->AddComponent<Engine::Rigidbody>());
     vm->_rigidbody->SetIsKinematic(true);
-    vm->_clickDetector = root->AddComponent<ClickDetector>();
-    vm->_ballRoot = Child("Body", root->GetTransform());
+    vm->_clickDetector = Engine::RefOf(root->AddComponent<ClickDetector>());
+    vm->_ballRoot = Engine::RefOf(Child("Body", root->GetTransform()));
     if (withViews) {
         const auto& colour = kBallColours[static_cast<size_t>(colorIndex) % kBallColours.size()];
         auto& body = vm->_ballRoot->GetTransform();
-        vm->_rotateRoot = Child("Rotate", body);
+        vm->_rotateRoot = Engine::RefOf(Child("Rotate", body));
         auto* mesh = Shape(PrimitiveType::Sphere, "Mesh", vm->_rotateRoot->GetTransform(), colour,
                            glm::vec3(vm->_ballScale * 2.0f));
-        vm->_ballMesh = mesh->GetComponent<Engine::MeshRenderer>();
+        vm->_ballMesh = Engine::RefOf(mesh->GetComponent<Engine::MeshRenderer>());
         if (vm->_ballMesh) {
             // The view fades this property; drawing shows it.
             auto& material = vm->_ballMesh->GetMaterial();
@@ -104,21 +104,23 @@ PieceVM* BoardTemplates::MakeBall(Engine::Transform& parent, int colorIndex, boo
         Shape(PrimitiveType::Box, "Stripe", vm->_rotateRoot->GetTransform(), {1, 1, 1, 1},
               {0.78f, 0.1f, 0.1f});
         Shape(PrimitiveType::Box, "Nose", body, {1, 1, 1, 1}, {0.12f, 0.12f, 0.3f}, {0.0f, 0.1f, 0.3f});
-        vm->_trail = root->AddComponent<Engine::TrailRenderer>();
+        vm->_trail = Engine::RefOf(root->AddComponent<Engine::TrailRenderer>());
         vm->_trail->StartWidth = vm->_ballScale;
         vm->_trail->StartColor = colour;
         vm->_trail->EndColor = {colour.r, colour.g, colour.b, 0.0f};
-        vm->_boundEffect = Effect("BoundEffect", root->GetTransform(), {1, 1, 1, 1}, 8, 0.3f);
-        vm->_hitEffect = Effect("HitEffect", root->GetTransform(), {1.0f, 0.9f, 0.4f, 1.0f}, 14, 0.4f);
-        vm->_destroyEffect = Effect("DestroyEffect", root->GetTransform(), colour, 30, 0.7f);
-        vm->_lockMeshRoot = Shape(PrimitiveType::Box, "Lock", root->GetTransform(),
-                                  {0.35f, 0.35f, 0.4f, 1.0f}, {0.5f, 0.5f, 0.5f}, {0.0f, 0.3f, 0.0f});
+        vm->_boundEffect = Engine::RefOf(Effect("BoundEffect", root->GetTransform(), {1, 1, 1, 1}, 8, 0.3f));
+        vm->_hitEffect =
+            Engine::RefOf(Effect("HitEffect", root->GetTransform(), {1.0f, 0.9f, 0.4f, 1.0f}, 14, 0.4f));
+        vm->_destroyEffect = Engine::RefOf(Effect("DestroyEffect", root->GetTransform(), colour, 30, 0.7f));
+        vm->_lockMeshRoot =
+            Engine::RefOf(Shape(PrimitiveType::Box, "Lock", root->GetTransform(), {0.35f, 0.35f, 0.4f, 1.0f},
+                                {0.5f, 0.5f, 0.5f}, {0.0f, 0.3f, 0.0f}));
         vm->_unlockCountText =
-            CountText::Create("Count", vm->_lockMeshRoot->GetTransform(), {1, 1, 1, 1}, 0.8f);
+            Engine::RefOf(CountText::Create("Count", vm->_lockMeshRoot->GetTransform(), {1, 1, 1, 1}, 0.8f));
         vm->_unlockCountText->GetTransform().SetLocalPosition({0.0f, 0.52f, 0.0f});
         vm->_lockMeshRoot->SetActive(false);
-        vm->_pointer = Shape(PrimitiveType::Capsule, "Pointer", root->GetTransform(), {1, 1, 1, 1},
-                             {0.2f, 0.4f, 0.2f}, {0.2f, 0.6f, -0.3f});
+        vm->_pointer = Engine::RefOf(Shape(PrimitiveType::Capsule, "Pointer", root->GetTransform(),
+                                           {1, 1, 1, 1}, {0.2f, 0.4f, 0.2f}, {0.2f, 0.6f, -0.3f}));
         vm->_pointer->SetActive(false);
     }
     return vm;
@@ -128,49 +130,51 @@ RopeVM* BoardTemplates::MakeRope(Engine::Transform& parent, bool diagonal, bool 
     auto* root = Child(diagonal ? "RopeDiagonal" : "Rope", parent);
     auto* vm = root->AddComponent<RopeVM>();
     vm->_useDiagonalHitDetection = diagonal;
-    vm->_boxCollider = root->AddComponent<Engine::BoxCollider>();
-    vm->_thinBoxCollider = root->AddComponent<Engine::BoxCollider>();
-    vm->_clickDetector = root->AddComponent<ClickDetector>();
+    vm->_boxCollider = Engine::RefOf(root->AddComponent<Engine::BoxCollider>());
+    vm->_thinBoxCollider = Engine::RefOf(root->AddComponent<Engine::BoxCollider>());
+    vm->_clickDetector = Engine::RefOf(root->AddComponent<ClickDetector>());
     const float length = diagonal ? std::sqrt(2.0f) : 1.0f;
-    vm->_rawRopeCollider = HitBox("RawHit", root->GetTransform(), length);
-    vm->_ropeCollider = HitBox("Hit", root->GetTransform(), length);
+    vm->_rawRopeCollider = Engine::RefOf(HitBox("RawHit", root->GetTransform(), length));
+    vm->_ropeCollider = Engine::RefOf(HitBox("Hit", root->GetTransform(), length));
     vm->_hitBoxSize = {length, 0.1f, 0.0f};
-    vm->_moveRoot = Child("Move", root->GetTransform());
-    vm->_rotateRoot = Child("Rotate", vm->_moveRoot->GetTransform());
+    vm->_moveRoot = Engine::RefOf(Child("Move", root->GetTransform()));
+    vm->_rotateRoot = Engine::RefOf(Child("Rotate", vm->_moveRoot->GetTransform()));
     if (withViews) {
         auto& turn = vm->_rotateRoot->GetTransform();
         const Engine::Color ropeColour{0.96f, 0.92f, 0.85f, 1.0f};
-        vm->_rope = Child("Rope", turn);
+        vm->_rope = Engine::RefOf(Child("Rope", turn));
         auto& rope = vm->_rope->GetTransform();
         auto* end0 = Child("End0", rope);
         end0->GetTransform().SetLocalPosition({-length * 0.5f, 0.0f, 0.0f});
-        vm->_ropeApex = Child("Apex", rope);
+        vm->_ropeApex = Engine::RefOf(Child("Apex", rope));
         auto* end1 = Child("End1", rope);
         end1->GetTransform().SetLocalPosition({length * 0.5f, 0.0f, 0.0f});
         auto* line = Child("Line", rope)->AddComponent<Engine::CurvedLineRenderer>();
         line->Radius = 0.04f;
         line->GetMaterial().SetMainColor(ropeColour);
-        line->SetPointObjects({end0, vm->_ropeApex, end1});
-        vm->_curvedLine = line;
+        line->SetPointObjects({end0, vm->_ropeApex.Get(), end1});
+        vm->_curvedLine = Engine::RefOf(line);
         // Bent along the ball's way as it comes in, then a swing that dies away.
         vm->_preBounceAnim = [](float t) { return 0.12f * t; };
         vm->_bounceAnim = [](float t) { return 0.12f * (1.0f - t) * std::cos(3.0f * 3.14159265f * t); };
         vm->_bounceAnimDuration = 0.6f;
-        vm->_cutEffect = Effect("CutEffect", turn, ropeColour, 12, 0.4f);
-        vm->_cutRopeLeft = CutHalf("CutLeft", turn, ropeColour, length, -1.0f);
-        vm->_cutRopeRight = CutHalf("CutRight", turn, ropeColour, length, 1.0f);
-        vm->_rotateGuide = Shape(PrimitiveType::Cylinder, "TurnGuide", turn, {0.2f, 0.9f, 0.9f, 1.0f},
-                                 {0.25f, 0.02f, 0.25f});
-        vm->_cutCountGuide = Shape(PrimitiveType::Box, "CutCount", turn, {0.95f, 0.3f, 0.3f, 1.0f},
-                                   {0.36f, 0.04f, 0.36f}, {0.0f, 0.08f, 0.0f});
+        vm->_cutEffect = Engine::RefOf(Effect("CutEffect", turn, ropeColour, 12, 0.4f));
+        vm->_cutRopeLeft = Engine::RefOf(CutHalf("CutLeft", turn, ropeColour, length, -1.0f));
+        vm->_cutRopeRight = Engine::RefOf(CutHalf("CutRight", turn, ropeColour, length, 1.0f));
+        vm->_rotateGuide = Engine::RefOf(Shape(PrimitiveType::Cylinder, "TurnGuide", turn,
+                                               {0.2f, 0.9f, 0.9f, 1.0f}, {0.25f, 0.02f, 0.25f}));
+        vm->_cutCountGuide =
+            Engine::RefOf(Shape(PrimitiveType::Box, "CutCount", turn, {0.95f, 0.3f, 0.3f, 1.0f},
+                                {0.36f, 0.04f, 0.36f}, {0.0f, 0.08f, 0.0f}));
         // The plate's scale is undone so the digits keep their own size.
-        vm->_cutCountText =
-            CountText::Create("Count", vm->_cutCountGuide->GetTransform(), {1, 1, 1, 1}, 0.28f);
+        vm->_cutCountText = Engine::RefOf(
+            CountText::Create("Count", vm->_cutCountGuide->GetTransform(), {1, 1, 1, 1}, 0.28f));
         vm->_cutCountText->GetTransform().SetLocalScale({1.0f / 0.36f, 1.0f / 0.04f, 1.0f / 0.36f});
         vm->_cutCountText->GetTransform().SetLocalPosition({0.0f, 0.6f, 0.0f});
-        vm->_railRoot = Child("Rail", root->GetTransform());
-        vm->_moveSegment = Shape(PrimitiveType::Box, "Segment", vm->_railRoot->GetTransform(),
-                                 {0.5f, 0.5f, 0.55f, 1.0f}, glm::vec3(0.08f), {0.0f, -0.05f, 0.0f});
+        vm->_railRoot = Engine::RefOf(Child("Rail", root->GetTransform()));
+        vm->_moveSegment =
+            Engine::RefOf(Shape(PrimitiveType::Box, "Segment", vm->_railRoot->GetTransform(),
+                                {0.5f, 0.5f, 0.55f, 1.0f}, glm::vec3(0.08f), {0.0f, -0.05f, 0.0f}));
     }
     return vm;
 }
@@ -178,25 +182,26 @@ RopeVM* BoardTemplates::MakeRope(Engine::Transform& parent, bool diagonal, bool 
 BombVM* BoardTemplates::MakeBomb(Engine::Transform& parent, bool withViews) {
     auto* root = Child("Bomb", parent);
     auto* vm = root->AddComponent<BombVM>();
-    vm->_boxCollider = root->AddComponent<Engine::BoxCollider>();
-    vm->_bombCollider = root->AddComponent<Engine::SphereCollider>();
+    vm->_boxCollider = Engine::RefOf(root->AddComponent<Engine::BoxCollider>());
+    vm->_bombCollider = Engine::RefOf(root->AddComponent<Engine::SphereCollider>());
     vm->_bombCollider->SetEnabled(false); // tested directly, at its predicted place
-    vm->_moveRoot = Child("Move", root->GetTransform());
+    vm->_moveRoot = Engine::RefOf(Child("Move", root->GetTransform()));
     if (withViews) {
-        vm->_meshRoot = Child("Mesh", vm->_moveRoot->GetTransform());
+        vm->_meshRoot = Engine::RefOf(Child("Mesh", vm->_moveRoot->GetTransform()));
         auto* bomb = Shape(PrimitiveType::Sphere, "BombMesh", vm->_meshRoot->GetTransform(),
                            {0.12f, 0.12f, 0.14f, 1.0f}, glm::vec3(0.7f));
         auto* skull = Shape(PrimitiveType::Box, "Skull", vm->_meshRoot->GetTransform(),
                             {0.95f, 0.95f, 0.9f, 1.0f}, {0.25f, 0.1f, 0.25f}, {0.0f, 0.36f, 0.0f});
-        vm->_bombMesh = bomb->GetComponent<Engine::MeshRenderer>();
-        vm->_skullMesh = skull->GetComponent<Engine::MeshRenderer>();
+        vm->_bombMesh = Engine::RefOf(bomb->GetComponent<Engine::MeshRenderer>());
+        vm->_skullMesh = Engine::RefOf(skull->GetComponent<Engine::MeshRenderer>());
         // A quick swell before the blast hides it.
         vm->_bombScaleAnim = [](float v) { return 1.0f + 0.6f * v; };
-        vm->_explosionEffect =
-            Effect("ExplosionEffect", vm->_moveRoot->GetTransform(), {1.0f, 0.55f, 0.15f, 1.0f}, 40, 0.8f);
-        vm->_railRoot = Child("Rail", root->GetTransform());
-        vm->_moveSegment = Shape(PrimitiveType::Box, "Segment", vm->_railRoot->GetTransform(),
-                                 {0.5f, 0.5f, 0.55f, 1.0f}, glm::vec3(0.08f), {0.0f, -0.05f, 0.0f});
+        vm->_explosionEffect = Engine::RefOf(
+            Effect("ExplosionEffect", vm->_moveRoot->GetTransform(), {1.0f, 0.55f, 0.15f, 1.0f}, 40, 0.8f));
+        vm->_railRoot = Engine::RefOf(Child("Rail", root->GetTransform()));
+        vm->_moveSegment =
+            Engine::RefOf(Shape(PrimitiveType::Box, "Segment", vm->_railRoot->GetTransform(),
+                                {0.5f, 0.5f, 0.55f, 1.0f}, glm::vec3(0.08f), {0.0f, -0.05f, 0.0f}));
     }
     return vm;
 }

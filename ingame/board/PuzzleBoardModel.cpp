@@ -1,11 +1,17 @@
 #include "ingame/board/PuzzleBoardModel.h"
 
+#include "data/master/game/BoosterDAO.h"
+#include "data/master/game/GimmickTutorialDAO.h"
+#include "data/master/game/StageCameraDAO.h"
+#include "data/master/game/StageContentDAO.h"
+#include "data/master/game/StageTutorialDAO.h"
 #include "data/model/DBModel.h"
 #include "data/service/ingame/GimmickTutorialService.h"
 #include "data/service/ingame/RowLookup.h"
 #include "data/service/ingame/StageContentService.h"
 #include "data/service/ingame/StageTutorialService.h"
 #include "engine/rx/MessageBroker.h"
+#include "ingame/board/BoardLayout.h"
 #include "ingame/messages/Messages.h"
 
 namespace ProjectName::InGame {
@@ -77,8 +83,8 @@ void PuzzleBoardModel::NextBallTutorialStep() {
     // A step naming no ball that can be tapped would leave nothing tappable: end the tutorial instead.
     bool named = false;
     for (const auto& piece : Pieces)
-        if (!piece->IsRawSolved && piece->UnlockCount.Value() <= 0 &&
-            glm::length(piece->Position - cell) < 1e-5f)
+        if (!piece->IsRawSolved() && piece->UnlockCount().Value() <= 0 &&
+            glm::length(piece->Position() - cell) < 1e-5f)
             named = true;
     if (!named) {
         EndBallTutorial();
@@ -111,7 +117,7 @@ void PuzzleBoardModel::StartPlayerGimmickTutorial() {
 
 bool PuzzleBoardModel::IsAllSolved() const {
     for (const auto& piece : Pieces)
-        if (!piece->IsSolved)
+        if (!piece->IsSolved())
             return false;
     return true;
 }

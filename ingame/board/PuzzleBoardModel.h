@@ -6,17 +6,24 @@
 #include <vector>
 
 #include "app/mvvm/Model.h"
-#include "data/master/game/BoosterDAO.h"
-#include "data/master/game/GimmickTutorialDAO.h"
-#include "data/master/game/StageCameraDAO.h"
-#include "data/master/game/StageContentDAO.h"
-#include "data/master/game/StageTutorialDAO.h"
 #include "engine/core/Event.h"
 #include "engine/rx/Subject.h"
-#include "ingame/board/BoardLayout.h"
 #include "ingame/flight/FlightSettings.h"
 
+// The master rows are only named here; users that read them include their tables.
+namespace Shared::Database::Game {
+struct BoosterDTO;
+struct GimmickTutorialDTO;
+struct StageCameraDTO;
+struct StageContentDTO;
+struct StageTutorialDTO;
+} // namespace Shared::Database::Game
+
 namespace ProjectName::InGame {
+
+class PieceModel;
+class RopeModel;
+class BombModel;
 
 // A stage's board: its balls, ropes and bombs parsed from the layout rows, its camera and tutorials, the
 // solve combo and the ball tutorial's progress. A board whose data cannot be played has an Error and no

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/util/KelRandom.h"
+#include "data/master/game/StageCameraDAO.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
@@ -65,16 +66,16 @@ void PuzzleBoardVM::LoadStageContent() {
     auto& parent = GetTransform();
     const auto& settings = _prop->Settings;
     for (const auto& model : _prop->Pieces) {
-        const int colour = model->ColorId;
+        const int colour = model->ColorId();
         const int index = (colour >= 1 && colour <= PuzzleBoardModel::BallTemplateCount)
                               ? colour - 1
-                              : model->DefaultDirectionId - 1;
+                              : model->DefaultDirectionId() - 1;
         auto* piece = BoardTemplates::MakeBall(parent, index, _withViews);
-        piece->GetTransform().SetLocalPosition(model->Position);
-        piece->SetRotation(glm::quat(glm::radians(model->Rotation)));
-        _pieces.push_back(piece);
+        piece->GetTransform().SetLocalPosition(model->Position());
+        piece->SetRotation(glm::quat(glm::radians(model->Rotation())));
         auto ref = Engine::RefOf(piece);
-        model->OnSolved
+        _pieces.push_back(ref);
+        model->OnSolved()
             .Subscribe([this, ref](bool playEffect) {
                 if (auto* p = ref.Get())
                     OnPieceSolved(*p, playEffect);
@@ -95,13 +96,13 @@ void PuzzleBoardVM::LoadStageContent() {
         }
         auto* rope = BoardTemplates::MakeRope(parent, diagonal, _withViews);
         rope->GetTransform().SetLocalPosition(position);
-        _ropes.push_back(rope);
+        _ropes.push_back(Engine::RefOf(rope));
         rope->Init(model);
     }
     for (const auto& model : _prop->Bombs) {
         auto* bomb = BoardTemplates::MakeBomb(parent, _withViews);
         bomb->GetTransform().SetLocalPosition(model->Position);
-        _bombs.push_back(bomb);
+        _bombs.push_back(Engine::RefOf(bomb));
         bomb->Init(model, settings.BombScale, settings.BombCollisionScale);
     }
 }
@@ -132,8 +133,8 @@ void PuzzleBoardVM::CheckForSolve() {
 
 void PuzzleBoardVM::SelectRandomPieceToHighlight() {
     std::vector<PieceVM*> open;
-    for (auto* piece : _pieces)
-        if (!piece->IsSolved())
+    for (const auto& ref : _pieces)
+        if (auto* piece = ref.Get(); piece && !piece->IsSolved())
             open.push_back(piece);
     if (open.empty()) {
         _pieceToHighlight = {};
@@ -162,8 +163,9 @@ void PuzzleBoardVM::PlaySolveEffect(PieceVM& piece) {
     obj.GetTransform().SetRotation(Engine::LookRotation(piece.GetRotation() * glm::vec3(0.0f, 0.0f, -1.0f)));
     effect->Play();
     // Freed after its run; the timer dies with the effect if the board goes first.
-    Engine::Tweens::DelayedCall(effect->Duration, [o = &obj] {
-        Engine::GameObject::Destroy(o);
+    Engine::Tweens::DelayedCall(effect->Duration, [o = Engine::RefOf(&obj)] {
+        if (auto* done = o.Get())
+            Engine::GameObject::Destroy(done);
     }).SetLink(&obj);
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/mvvm/VM.h"
+#include "engine/core/WeakRef.h"
 #include "ingame/board/PuzzleBoardModel.h"
 
 namespace ProjectName::InGame {
@@ -28,9 +29,13 @@ public:
     void HighlightPiece();
     void UnhighlightPiece();
 
-    const std::vector<PieceVM*>& Pieces() const { return _pieces; }
-    const std::vector<RopeVM*>& Ropes() const { return _ropes; }
-    const std::vector<BombVM*>& Bombs() const { return _bombs; }
+    // The board's objects in model order, for use within one call (null where an object has gone).
+    std::vector<PieceVM*> Pieces() const { return Live(_pieces); }
+    std::vector<RopeVM*> Ropes() const { return Live(_ropes); }
+    std::vector<BombVM*> Bombs() const { return Live(_bombs); }
+    // One object by model index; null when out of range or gone.
+    PieceVM* Piece(int index) const { return At(_pieces, index); }
+    RopeVM* Rope(int index) const { return At(_ropes, index); }
 
     int _solveSoundIndex = 0;
     float _pitchBase = 1.0f;
@@ -41,9 +46,21 @@ private:
     void FrameCamera();
 
     bool _withViews = true;
-    std::vector<PieceVM*> _pieces;
-    std::vector<RopeVM*> _ropes;
-    std::vector<BombVM*> _bombs;
+    template <typename T> static std::vector<T*> Live(const std::vector<Engine::WeakRef<T>>& refs) {
+        std::vector<T*> out;
+        out.reserve(refs.size());
+        for (const auto& ref : refs)
+            out.push_back(ref.Get());
+        return out;
+    }
+    template <typename T> static T* At(const std::vector<Engine::WeakRef<T>>& refs, int index) {
+        return index >= 0 && index < static_cast<int>(refs.size()) ? refs[static_cast<size_t>(index)].Get()
+                                                                   : nullptr;
+    }
+
+    std::vector<Engine::WeakRef<PieceVM>> _pieces;
+    std::vector<Engine::WeakRef<RopeVM>> _ropes;
+    std::vector<Engine::WeakRef<BombVM>> _bombs;
     Engine::WeakRef<PieceVM> _pieceToHighlight;
 };
 

@@ -21,13 +21,15 @@ namespace {
 
 constexpr const char* kGlowProperty = "_EmissiveColor";
 
-Engine::Color ReadGlow(Engine::Renderer* mesh) {
-    return mesh ? mesh->GetMaterial().GetColor(kGlowProperty) : Engine::Color(0.0f); // copies the material
+Engine::Color ReadGlow(const Engine::WeakRef<Engine::Renderer>& mesh) {
+    auto* renderer = mesh.Get();
+    return renderer ? renderer->GetMaterial().GetColor(kGlowProperty)
+                    : Engine::Color(0.0f); // copies the material
 }
 
-void WriteGlow(Engine::Renderer* mesh, const Engine::Color& colour) {
-    if (mesh)
-        mesh->GetMaterial().SetColor(kGlowProperty, colour);
+void WriteGlow(const Engine::WeakRef<Engine::Renderer>& mesh, const Engine::Color& colour) {
+    if (auto* renderer = mesh.Get())
+        renderer->GetMaterial().SetColor(kGlowProperty, colour);
 }
 
 } // namespace
@@ -58,8 +60,9 @@ void BombVM::PlayBreathAnim() {
     _breathTween =
         Engine::Tweens::Value(0.0f, 1.0f, _breathInterval,
                               [this](float v) {
-                                  _meshRoot->GetTransform().SetLocalScale(
-                                      _defaultMeshScale * (1.0f - (1.0f - v) * (_breathScale - 1.0f)));
+                                  if (auto* mesh = _meshRoot.Get())
+                                      mesh->GetTransform().SetLocalScale(
+                                          _defaultMeshScale * (1.0f - (1.0f - v) * (_breathScale - 1.0f)));
                                   SetGlow(_breathBombEmissiveColor, _breathSkullEmissiveColor, v);
                               })
             .SetEase(_breathEase)
@@ -82,16 +85,19 @@ void BombVM::SetEvent() {
 }
 
 void BombVM::Update() {
-    if (_sliding && _moveRoot)
-        _moveRoot->GetTransform().SetLocalPosition(_prop->CalcPosition(Engine::Time::Now()));
+    if (!_sliding)
+        return;
+    if (auto* root = _moveRoot.Get())
+        root->GetTransform().SetLocalPosition(_prop->CalcPosition(Engine::Time::Now()));
 }
 
 BombVM::HitAnswer BombVM::ShouldHit(const glm::vec3& from, const glm::vec3& to, const glm::vec3& hitPos,
                                     float speed, float ballRadius, float travelingTime, double clock) {
-    if (_prop->IsExploded || !_bombCollider || !(speed > 0.0f))
+    auto* collider = _bombCollider.Get();
+    if (_prop->IsExploded || !collider || !(speed > 0.0f))
         return {};
     const double arrival = clock + travelingTime + glm::length(hitPos - from) / speed;
-    _bombCollider->SetCenter(_prop->CalcPosition(arrival));
+    collider->SetCenter(_prop->CalcPosition(arrival));
     const glm::vec3 path = to - from;
     const float distance = glm::length(path);
     if (distance <= 1e-5f)
@@ -100,7 +106,7 @@ BombVM::HitAnswer BombVM::ShouldHit(const glm::vec3& from, const glm::vec3& to, 
     HitAnswer answer;
     answer.Tests = 1;
     Engine::ShapeHit hit;
-    if (!_bombCollider->SphereCast(Engine::Ray{from, d}, ballRadius, distance, hit))
+    if (!collider->SphereCast(Engine::Ray{from, d}, ballRadius, distance, hit))
         return answer;
     answer.Hit = true;
     answer.Position = hit.Point + hit.Normal * ballRadius + d * ballRadius;
@@ -116,15 +122,18 @@ void BombVM::Explode() {
     if (!_meshRoot)
         return;
     auto seq = Engine::Tweens::MakeSequence();
+    // The curve shapes the swell; its time and the glow run evenly.
     seq.Append(Engine::Tweens::Value(0.0f, 1.0f, _explosionDuration, [this](float v) {
-        if (_bombScaleAnim)
-            _meshRoot->GetTransform().SetLocalScale(_defaultMeshScale * _bombScaleAnim(v));
-        SetGlow(_explodeBombEmisiveColor, _explodeSkullEmisiveColor, v);
-    }));
+                   auto* mesh = _meshRoot.Get();
+                   if (mesh && _bombScaleAnim)
+                       mesh->GetTransform().SetLocalScale(_defaultMeshScale * _bombScaleAnim(v));
+                   SetGlow(_explodeBombEmisiveColor, _explodeSkullEmisiveColor, v);
+               }).SetEase(Engine::Ease::Linear));
     seq.InsertCallback(_explodeParticleDelay, [this] {
-        _meshRoot->SetActive(false);
-        if (_explosionEffect)
-            _explosionEffect->Play();
+        if (auto* mesh = _meshRoot.Get())
+            mesh->SetActive(false);
+        if (auto* fx = _explosionEffect.Get())
+            fx->Play();
         StageSound::I().Play(_explosionSoundIndex);
     });
     seq.SetLink(&GetGameObject());
@@ -148,7 +157,7 @@ void BombVM::FixExplode() {
 }
 
 void BombVM::UpdateSegment() {
-    LayoutRail(*_prop, _railRoot, _moveSegment, _boxCollider);
+    LayoutRail(*_prop, _railRoot.Get(), _moveSegment.Get(), _boxCollider.Get());
 }
 
 } // namespace ProjectName::InGame

@@ -5,6 +5,7 @@
 #include <glm/glm.hpp>
 
 #include "app/mvvm/VM.h"
+#include "engine/core/WeakRef.h"
 #include "engine/render/Color.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
@@ -44,15 +45,16 @@ public:
     void Explode();
     void FixExplode();
 
-    Engine::GameObject* _moveRoot = nullptr;
-    Engine::GameObject* _meshRoot = nullptr;
-    Engine::GameObject* _railRoot = nullptr;
-    Engine::GameObject* _moveSegment = nullptr;
-    Engine::ParticleSystem* _explosionEffect = nullptr;
-    Engine::Renderer* _bombMesh = nullptr;
-    Engine::Renderer* _skullMesh = nullptr;
-    Engine::SphereCollider* _bombCollider = nullptr;
-    Engine::BoxCollider* _boxCollider = nullptr;
+    // Template references: weak, as each part can go before this component does.
+    Engine::WeakRef<Engine::GameObject> _moveRoot;
+    Engine::WeakRef<Engine::GameObject> _meshRoot;
+    Engine::WeakRef<Engine::GameObject> _railRoot;
+    Engine::WeakRef<Engine::GameObject> _moveSegment;
+    Engine::WeakRef<Engine::ParticleSystem> _explosionEffect;
+    Engine::WeakRef<Engine::Renderer> _bombMesh;
+    Engine::WeakRef<Engine::Renderer> _skullMesh;
+    Engine::WeakRef<Engine::SphereCollider> _bombCollider;
+    Engine::WeakRef<Engine::BoxCollider> _boxCollider;
     float _breathScale = 1.1f;
     float _breathInterval = 0.2f;
     Engine::Ease _breathEase = Engine::Ease::OutQuad;

@@ -9,7 +9,7 @@ namespace ProjectName::InGame {
 FlightSettings FlightSettings::FromParameters() {
     const auto& p = ParameterService::I();
     FlightSettings s;
-    s.MoveSpeeds = PieceModel::ReadMoveSpeeds();
+    s.MoveSpeeds = ReadFlightSpeeds();
     s.FixTimeDuration = p.GetParam("ball_fix_time_duration");
     s.ExplodeGameOverDelay = p.GetParam("explode_gameover_delay");
     s.FixSpeed = p.GetParam("ball_fix_speed");

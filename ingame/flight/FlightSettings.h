@@ -3,13 +3,13 @@
 #include <optional>
 #include <string>
 
-#include "ingame/piece/PieceModel.h"
+#include "ingame/flight/FlightSpeeds.h"
 
 namespace ProjectName::InGame {
 
 // The tuning numbers a flight and a return use, read once per board.
 struct FlightSettings {
-    PieceModel::Speeds MoveSpeeds{};
+    FlightSpeeds MoveSpeeds{};
     float FixTimeDuration = 0.3f;    // "ball_fix_time_duration": seconds a struck ball lies
     float ExplodeGameOverDelay = 1;  // "explode_gameover_delay"
     float FixSpeed = 10;             // "ball_fix_speed": units per second of the return

@@ -40,7 +40,7 @@ void GameModel::CheckForFailure() {
     if (MoveCount.Value() != 0 || !PuzzleBoard)
         return;
     const auto& pieces = PuzzleBoard->Pieces;
-    if (std::any_of(pieces.begin(), pieces.end(), [](const auto& p) { return !p->IsRawSolved; }))
+    if (std::any_of(pieces.begin(), pieces.end(), [](const auto& p) { return !p->IsRawSolved(); }))
         FailGameByMoveCount();
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/rx/MessageBroker.h"
 #include "ingame/board/PuzzleBoardVM.h"
+#include "ingame/game_state/GameView.h"
 #include "ingame/messages/Messages.h"
 
 namespace SampleGameEngine {

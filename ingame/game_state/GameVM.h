@@ -5,12 +5,12 @@
 #include "app/mvvm/VM.h"
 #include "engine/core/WeakRef.h"
 #include "ingame/game_state/GameModel.h"
-#include "ingame/game_state/GameView.h"
 #include "ingame/messages/BoosterType.h"
 
 namespace ProjectName::InGame {
+class GameView;
 class PuzzleBoardVM;
-}
+} // namespace ProjectName::InGame
 
 namespace SampleGameEngine {
 

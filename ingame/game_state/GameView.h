@@ -2,9 +2,11 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/WeakRef.h"
-#include "engine/rx/Disposable.h"
 #include "engine/rx/Subject.h"
-#include "engine/ui/Button.h"
+
+namespace Engine {
+class Button;
+}
 
 namespace ProjectName::InGame {
 
@@ -19,16 +21,10 @@ public:
     Engine::Rx::Subject<int> OnClickFailBtn;
 
     // Forwards the buttons' clicks to the subjects, for as long as this view lives.
-    void WireButtons() {
-        Wire(_gameClearBtn, OnClickClearBtn);
-        Wire(_gameFailBtn, OnClickFailBtn);
-    }
+    void WireButtons();
 
 private:
-    void Wire(const Engine::WeakRef<Engine::Button>& button, Engine::Rx::Subject<int>& subject) {
-        if (auto* b = button.Get())
-            b->OnClickAsObservable().Subscribe([&subject](Engine::Unit) { subject.OnNext(0); }).AddTo(this);
-    }
+    void Wire(const Engine::WeakRef<Engine::Button>& button, Engine::Rx::Subject<int>& subject);
 };
 
 } // namespace ProjectName::InGame

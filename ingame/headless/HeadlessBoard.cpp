@@ -18,9 +18,10 @@ PuzzleBoardVM* HeadlessBoard::Build(const std::shared_ptr<PuzzleBoardModel>& mod
 
 HeadlessBoard::TapResult HeadlessBoard::TapBall(PuzzleBoardVM& board, int index, double clock) {
     TapResult result;
-    if (index < 0 || index >= static_cast<int>(board.Pieces().size()))
+    auto* ball = board.Piece(index);
+    if (!ball)
         return result;
-    auto& piece = *board.Pieces()[static_cast<size_t>(index)];
+    auto& piece = *ball;
     if (!piece.PlanMove(result.Plan, clock))
         return result;
     result.Accepted = true;
@@ -49,9 +50,8 @@ HeadlessBoard::TapResult HeadlessBoard::TapBall(PuzzleBoardVM& board, int index,
 }
 
 bool HeadlessBoard::TurnRope(PuzzleBoardVM& board, int index) {
-    if (index < 0 || index >= static_cast<int>(board.Ropes().size()))
-        return false;
-    return board.Ropes()[static_cast<size_t>(index)]->GetModel()->Rotate();
+    auto* rope = board.Rope(index);
+    return rope && rope->GetModel()->Rotate();
 }
 
 } // namespace ProjectName::InGame

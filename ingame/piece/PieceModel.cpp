@@ -1,9 +1,7 @@
 #include "ingame/piece/PieceModel.h"
 
 #include <algorithm>
-#include <string>
 
-#include "data/service/ParameterService.h"
 #include "ingame/messages/Messages.h"
 
 namespace ProjectName::InGame {
@@ -12,54 +10,51 @@ PieceModel::PieceModel(int x, int y, int directionId, int colorId, int lockCount
     : PieceModel(x, y, directionId, colorId, lockCount, ReadMoveSpeeds()) {}
 
 PieceModel::PieceModel(int x, int y, int directionId, int colorId, int lockCount, const Speeds& speeds)
-    : DefaultDirectionId(directionId), Position(static_cast<float>(x), 0.0f, static_cast<float>(y)),
-      Rotation(0.0f, static_cast<float>(directionId) * 90.0f - 90.0f, 0.0f), ColorId(colorId),
-      UnlockCount(lockCount), IsLocked(lockCount > 0), MoveSpeeds(speeds), _cell(Position) {}
+    : _defaultDirectionId(directionId), _position(static_cast<float>(x), 0.0f, static_cast<float>(y)),
+      _rotation(0.0f, static_cast<float>(directionId) * 90.0f - 90.0f, 0.0f), _colorId(colorId),
+      _unlockCount(lockCount), _isLocked(lockCount > 0), _moveSpeeds(speeds), _cell(_position) {}
 
 PieceModel::Speeds PieceModel::ReadMoveSpeeds() {
-    Speeds speeds{};
-    for (int n = 0; n < SpeedCount; ++n)
-        speeds[static_cast<size_t>(n)] =
-            ParameterService::I().GetParam("ball_bounce_speed_" + std::to_string(n));
-    return speeds;
+    return ReadFlightSpeeds();
 }
 
 bool PieceModel::CanMove() const {
-    return !IsHit && !IsReturning && !IsMoving && IsInputEnabled && UnlockCount.Value() <= 0 && !IsRawSolved;
+    return !_isHit && !_isReturning && !_isMoving && _isInputEnabled && _unlockCount.Value() <= 0 &&
+           !_isRawSolved;
 }
 
 bool PieceModel::CanDestroy() const {
-    return !IsHit && !IsReturning && !IsMoving && IsInputEnabled && !IsRawSolved;
+    return !_isHit && !_isReturning && !_isMoving && _isInputEnabled && !_isRawSolved;
 }
 
 void PieceModel::Solve(bool playEffect) {
-    IsSolved = true;
-    IsRawSolved = true;
-    OnSolved.OnNext(playEffect);
+    _isSolved = true;
+    _isRawSolved = true;
+    _onSolved.OnNext(playEffect);
 }
 
 void PieceModel::ConsumeUnlockCount() {
-    if (UnlockCount.Value() == 0)
+    if (_unlockCount.Value() == 0)
         return;
-    UnlockCount.SetValue(std::max(0, UnlockCount.Value() - 1));
-    IsLocked.SetValue(UnlockCount.Value() > 0);
+    _unlockCount.SetValue(std::max(0, _unlockCount.Value() - 1));
+    _isLocked.SetValue(_unlockCount.Value() > 0);
 }
 
 void PieceModel::OnDisableInputReceived() {
-    IsInputEnabled = false;
-    ShowPointer.SetValue(false);
+    _isInputEnabled = false;
+    _showPointer.SetValue(false);
 }
 
 void PieceModel::OnEnableInputMsgReceived(const Messages::EnableInput& message) {
-    const glm::vec3 diff = message.PiecePosition() - Position;
+    const glm::vec3 diff = message.PiecePosition() - _position;
     if (!message.IsForAllPieces() && glm::dot(diff, diff) >= 1e-10f)
         return;
-    IsInputEnabled = true;
-    ShowPointer.SetValue(message.ShowPointer());
+    _isInputEnabled = true;
+    _showPointer.SetValue(message.ShowPointer());
 }
 
 float PieceModel::SpeedAt(int bounces) const {
-    return MoveSpeeds[static_cast<size_t>(std::clamp(bounces, 0, SpeedCount - 1))];
+    return _moveSpeeds[static_cast<size_t>(std::clamp(bounces, 0, SpeedCount - 1))];
 }
 
 } // namespace ProjectName::InGame

@@ -18,11 +18,11 @@
 #include "engine/rx/MessageBroker.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
-#include "ingame/board/CountText.h"
 #include "ingame/bomb/BombVM.h"
-#include "ingame/flight/FlightPlanner.h"
+#include "ingame/common/ClickDetector.h"
+#include "ingame/common/CountText.h"
 #include "ingame/messages/Messages.h"
-#include "ingame/piece/ClickDetector.h"
+#include "ingame/piece/FlightPlanner.h"
 #include "ingame/rope/RopeVM.h"
 #include "ingame/sound/StageSound.h"
 
@@ -37,10 +37,15 @@ constexpr float kDeadColorDuration = 0.5f;
 constexpr float kLockScale = 1.1f;
 constexpr float kLockDuration = 0.5f;
 constexpr float kMaxSpinTimeScale = 20.0f;
+// Every tween names its ease: the library's default (out-quad) would make a flight start each segment at
+// twice its speed and crawl into each contact.
+constexpr Engine::Ease kFlightEase = Engine::Ease::Linear; // flight and return: constant speed
+constexpr Engine::Ease kFadeEase = Engine::Ease::Linear;   // the struck ball's colour fade
+constexpr Engine::Ease kPopEase = Engine::Ease::OutQuad;   // the lock and counter pops settle into size
 
-void PlayEffect(Engine::ParticleSystem* effect) {
-    if (effect)
-        effect->Play();
+void PlayEffect(const Engine::WeakRef<Engine::ParticleSystem>& effect) {
+    if (auto* fx = effect.Get())
+        fx->Play();
 }
 
 } // namespace
@@ -67,11 +72,12 @@ void PieceVM::Init(std::shared_ptr<PieceModel> model, const FlightSettings& sett
 
 void PieceVM::Bind() {
     // The current values are shown as they are; only later changes animate.
-    ShowUnlockCount(_prop->UnlockCount.Value(), false);
-    _prop->UnlockCount.Skip(1).Subscribe([this](int count) { ShowUnlockCount(count, true); }).AddTo(this);
-    if (_prop->IsLocked.Value())
+    ShowUnlockCount(_prop->UnlockCount().Value(), false);
+    _prop->UnlockCount().Skip(1).Subscribe([this](int count) { ShowUnlockCount(count, true); }).AddTo(this);
+    if (_prop->IsLocked().Value())
         Lock(false);
-    _prop->IsLocked.Skip(1)
+    _prop->IsLocked()
+        .Skip(1)
         .Subscribe([this](bool locked) {
             if (locked)
                 Lock(true);
@@ -79,7 +85,7 @@ void PieceVM::Bind() {
                 Unlock();
         })
         .AddTo(this);
-    _prop->ShowPointer.Subscribe([this](bool show) { SetPointerVisibility(show); }).AddTo(this);
+    _prop->ShowPointer().Subscribe([this](bool show) { SetPointerVisibility(show); }).AddTo(this);
 }
 
 void PieceVM::SetEvent() {
@@ -87,9 +93,9 @@ void PieceVM::SetEvent() {
     if (_clickDetector)
         _clickDetector->OnClick
             .Subscribe([this] {
-                if (_prop->TapMode == PieceTapMode::Move)
+                if (_prop->TapMode() == PieceTapMode::Move)
                     Move();
-                else if (_prop->TapMode == PieceTapMode::Hammer)
+                else if (_prop->TapMode() == PieceTapMode::Hammer)
                     DestroyWithHammer();
             })
             .AddTo(this);
@@ -134,7 +140,7 @@ void PieceVM::SetEvent() {
 }
 
 void PieceVM::Update() {
-    if (!_prop || !_prop->IsMoving || _prop->IsSolved)
+    if (!_prop || !_prop->IsMoving() || _prop->IsSolved())
         return;
     auto* camera = Engine::Camera::Main();
     if (!camera)
@@ -177,19 +183,19 @@ void PieceVM::PlayPlan(const FlightPlan& plan) {
     auto& tr = GetTransform();
     for (const auto& seg : plan.Segments) {
         if (seg.Rope) {
-            seq.Append(Engine::Tweens::Move(tr, seg.ApproachPoint, seg.ApproachTime));
+            seq.Append(Engine::Tweens::Move(tr, seg.ApproachPoint, seg.ApproachTime).SetEase(kFlightEase));
             seq.AppendCallback([this, seg] { PreBound(seg); });
-            seq.Append(Engine::Tweens::Move(tr, seg.To, seg.ContactTime));
+            seq.Append(Engine::Tweens::Move(tr, seg.To, seg.ContactTime).SetEase(kFlightEase));
             seq.AppendCallback([this, seg] { Bound(seg); });
         } else {
-            seq.Append(Engine::Tweens::Move(tr, seg.To, seg.Duration));
+            seq.Append(Engine::Tweens::Move(tr, seg.To, seg.Duration).SetEase(kFlightEase));
         }
     }
     switch (plan.End) {
     case FlightEnd::FlyOff:
         // Off the board by 100 units is off any screen: solved at the latest when the path ends.
         seq.AppendCallback([this] {
-            if (!_prop->IsSolved)
+            if (!_prop->IsSolved())
                 _prop->Solve(true);
         });
         break;
@@ -227,7 +233,7 @@ void PieceVM::Bound(const FlightSegment& segment) {
     PlayEffect(_boundEffect);
     if (glm::length(segment.NewDirection) > 1e-5f)
         SetRotation(Engine::LookRotation(segment.NewDirection));
-    const float base = _prop->MoveSpeeds[0];
+    const float base = _prop->MoveSpeeds()[0];
     if (_rotateTween.IsActive() && base > 0.0f)
         _rotateTween.SetTimeScale(
             std::clamp(_rotateTween.TimeScale() * segment.Speed / base, 0.0f, kMaxSpinTimeScale));
@@ -269,7 +275,7 @@ void PieceVM::Strike(const FlightPlan& plan) {
 void PieceVM::AfterStrike(bool immediately) {
     auto& broker = Engine::Rx::MessageBroker::Default();
     broker.Publish(CheckForFailure{});
-    if (_prop->IsSelfFixEnabled) {
+    if (_prop->IsSelfFixEnabled()) {
         broker.Publish(OnBallFix{});
         Fix(true, immediately);
     }
@@ -280,7 +286,7 @@ void PieceVM::PublishBombGameOver() {
 }
 
 void PieceVM::Fix(bool playSound, bool immediately) {
-    if (!_prop->IsHit)
+    if (!_prop->IsHit())
         return;
     _moveSequence.Kill();
     _returnTween.Kill();
@@ -302,7 +308,7 @@ void PieceVM::Fix(bool playSound, bool immediately) {
         StageSound::I().Play(_revertSoundIndex, 1.0f);
 
     auto arrive = [this] {
-        _prop->IsReturning = false;
+        _prop->SetIsReturning(false);
         if (_trail) {
             _trail->SetEnabled(true);
             _trail->Emitting = true;
@@ -321,22 +327,30 @@ void PieceVM::Fix(bool playSound, bool immediately) {
         return;
     }
     // Until it is back in its cell the ball takes no tap.
-    _prop->IsReturning = true;
+    _prop->SetIsReturning(true);
     auto seq = Engine::Tweens::MakeSequence();
-    seq.Append(Engine::Tweens::Move(GetTransform(), _defaultPosition, time));
+    seq.Append(Engine::Tweens::Move(GetTransform(), _defaultPosition, time).SetEase(kFlightEase));
     if (_ballRoot)
-        seq.Join(Engine::Tweens::Rotate(_ballRoot->GetTransform(), _defaultRotation, time));
+        seq.Join(
+            Engine::Tweens::Rotate(_ballRoot->GetTransform(), _defaultRotation, time).SetEase(kFlightEase));
     if (_rotateRoot) {
-        auto& spin = _rotateRoot->GetTransform();
-        seq.Join(Engine::Tweens::ToRotation([&spin] { return spin.LocalRotation(); },
-                                            [&spin](glm::quat q) { spin.SetLocalRotation(q); },
-                                            _defaultRotateRootRotation, time)
-                     .SetLink(_rotateRoot));
+        auto read = [spin = _rotateRoot] {
+            auto* part = spin.Get();
+            return part ? part->GetTransform().LocalRotation() : glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+        };
+        auto write = [spin = _rotateRoot](glm::quat q) {
+            if (auto* part = spin.Get())
+                part->GetTransform().SetLocalRotation(q);
+        };
+        seq.Join(Engine::Tweens::ToRotation(read, write, _defaultRotateRootRotation, time)
+                     .SetEase(kFlightEase)
+                     .SetLink(_rotateRoot.Get()));
     }
     if (_ballMesh)
         seq.Join(Engine::Tweens::To<Engine::Color>([this] { return CurrentColor(); },
                                                    [this](Engine::Color c) { SetColor(c); }, _defaultColor,
-                                                   time));
+                                                   time)
+                     .SetEase(kFlightEase));
     seq.AppendCallback(arrive);
     seq.SetLink(&GetGameObject());
     seq.Play();
@@ -352,12 +366,12 @@ Engine::Task<void> PieceVM::DestroyWithHammer() {
     _prop->SetIsRawSolved(true);
     if (_ballRoot) {
         // The burst runs alongside the wait below; the ball's timing does not hang on it.
-        auto* body = _ballRoot;
-        Engine::Tweens::Scale(body->GetTransform(), _explodeBallScale, _explodeBallDuration)
+        Engine::Tweens::Scale(_ballRoot->GetTransform(), _explodeBallScale, _explodeBallDuration)
             .SetEase(_explodeBallEase)
             .SetLink(&GetGameObject())
-            .OnComplete([body, effect = _destroyEffect] {
-                body->SetActive(false);
+            .OnComplete([body = _ballRoot, effect = _destroyEffect] {
+                if (auto* b = body.Get())
+                    b->SetActive(false);
                 PlayEffect(effect);
             })
             .Play();
@@ -391,7 +405,7 @@ void PieceVM::SetPointerVisibility(bool visible) {
 }
 
 void PieceVM::Lock(bool effect) {
-    ShowUnlockCount(_prop->UnlockCount.Value(), false);
+    ShowUnlockCount(_prop->UnlockCount().Value(), false);
     if (!_lockMeshRoot)
         return;
     _lockTween.Kill();
@@ -401,18 +415,23 @@ void PieceVM::Lock(bool effect) {
         lock.SetLocalScale(glm::vec3(kLockScale));
         return;
     }
-    _lockTween = Engine::Tweens::Scale(lock, kLockScale, kLockDuration).SetLink(&GetGameObject()).Play();
+    _lockTween = Engine::Tweens::Scale(lock, kLockScale, kLockDuration)
+                     .SetEase(kPopEase)
+                     .SetLink(&GetGameObject())
+                     .Play();
 }
 
 void PieceVM::Unlock() {
     if (!_lockMeshRoot)
         return;
     _lockTween.Kill();
-    auto* lock = _lockMeshRoot;
-    _lockTween = Engine::Tweens::Scale(lock->GetTransform(), 0.0f, _unlockDuration)
+    _lockTween = Engine::Tweens::Scale(_lockMeshRoot->GetTransform(), 0.0f, _unlockDuration)
                      .SetEase(_unlockEase)
                      .SetLink(&GetGameObject())
-                     .OnComplete([lock] { lock->SetActive(false); })
+                     .OnComplete([lock = _lockMeshRoot] {
+                         if (auto* l = lock.Get())
+                             l->SetActive(false);
+                     })
                      .Play();
 }
 
@@ -426,6 +445,7 @@ void PieceVM::ShowUnlockCount(int count, bool pop) {
     auto& text = _unlockCountText->GetTransform();
     text.SetLocalScale(_defaultUnlockTextScale * _unlockTextEffectScale);
     _unlockTextTween = Engine::Tweens::Scale(text, _defaultUnlockTextScale, _unlockTextEffectDuration)
+                           .SetEase(kPopEase)
                            .SetLink(&GetGameObject())
                            .Play();
 }
@@ -450,6 +470,7 @@ void PieceVM::FadeColor(const Engine::Color& to, float duration) {
     SetColor(_defaultColor);
     _colorTween = Engine::Tweens::To<Engine::Color>([this] { return CurrentColor(); },
                                                     [this](Engine::Color c) { SetColor(c); }, to, duration)
+                      .SetEase(kFadeEase)
                       .SetLink(&GetGameObject())
                       .Play();
 }

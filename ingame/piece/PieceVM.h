@@ -9,10 +9,10 @@
 
 #include "app/mvvm/VM.h"
 #include "engine/async/Task.h"
+#include "engine/core/WeakRef.h"
 #include "engine/render/Color.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
-#include "ingame/flight/FlightPlan.h"
 #include "ingame/flight/FlightSettings.h"
 #include "ingame/piece/PieceModel.h"
 
@@ -28,6 +28,8 @@ namespace ProjectName::InGame {
 
 class ClickDetector;
 class CountText;
+struct FlightPlan;
+struct FlightSegment;
 
 // A ball on the board: tap routing, lock display, input switches, the flight (planned by FlightPlanner and
 // played as one tween sequence), the per-frame solve test, the return to the cell and the hammer.
@@ -52,7 +54,7 @@ public:
     void SetRotation(const glm::quat& rotation);
     glm::quat GetRotation() const;
     void SetPointerVisibility(bool visible);
-    bool IsSolved() const { return _prop && _prop->IsSolved; }
+    bool IsSolved() const { return _prop && _prop->IsSolved(); }
     float BallScale() const { return _ballScale; }
     const FlightSettings& Settings() const { return _settings; }
 
@@ -64,19 +66,19 @@ public:
     void AfterStrike(bool immediately = false);
     static void PublishBombGameOver();
 
-    // Template references and settings.
-    Engine::GameObject* _ballRoot = nullptr;
-    Engine::GameObject* _rotateRoot = nullptr;
-    Engine::Renderer* _ballMesh = nullptr;
-    Engine::ParticleSystem* _boundEffect = nullptr;
-    Engine::ParticleSystem* _hitEffect = nullptr;
-    Engine::ParticleSystem* _destroyEffect = nullptr;
-    Engine::TrailRenderer* _trail = nullptr;
-    Engine::GameObject* _lockMeshRoot = nullptr;
-    CountText* _unlockCountText = nullptr; // moves still to wait, popped on each change
-    Engine::GameObject* _pointer = nullptr;
-    Engine::Rigidbody* _rigidbody = nullptr;
-    ClickDetector* _clickDetector = nullptr;
+    // Template references: weak, as each part can go before this component does. Then the settings.
+    Engine::WeakRef<Engine::GameObject> _ballRoot;
+    Engine::WeakRef<Engine::GameObject> _rotateRoot;
+    Engine::WeakRef<Engine::Renderer> _ballMesh;
+    Engine::WeakRef<Engine::ParticleSystem> _boundEffect;
+    Engine::WeakRef<Engine::ParticleSystem> _hitEffect;
+    Engine::WeakRef<Engine::ParticleSystem> _destroyEffect;
+    Engine::WeakRef<Engine::TrailRenderer> _trail;
+    Engine::WeakRef<Engine::GameObject> _lockMeshRoot;
+    Engine::WeakRef<CountText> _unlockCountText; // moves still to wait, popped on each change
+    Engine::WeakRef<Engine::GameObject> _pointer;
+    Engine::WeakRef<Engine::Rigidbody> _rigidbody;
+    Engine::WeakRef<ClickDetector> _clickDetector;
     float _rotateSpeed = 1.0f;
     float _ballScale = 0.375f;
     float _hitForce = 1.5f;

@@ -18,7 +18,8 @@ RopeModel::RopeModel(int x, int y, int direction, int offset, bool canRotate, in
 }
 
 bool RopeModel::Rotate() {
-    if (!CanRotate || !IsInputEnabled || MoveQueCount > 0)
+    // A cut rope is gone: it takes no tap and costs no move.
+    if (!CanRotate || !IsInputEnabled || MoveQueCount > 0 || IsCut.Value())
         return false;
     Rotation = Rotation * glm::quat(glm::radians(glm::vec3(0.0f, 90.0f, 0.0f)));
     OnRotate.OnNext(Engine::Unit{});

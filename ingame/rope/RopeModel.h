@@ -38,7 +38,8 @@ public:
     void SetCanRotate(bool v) { CanRotate = v; }
     void SetInputEnabled(bool v) { IsInputEnabled = v; }
 
-    // A tap: a quarter turn when allowed, then ConsumeMoves and CheckForFailure. True when it turned.
+    // A tap: a quarter turn when allowed (turnable, input on, no bounce pending, not cut), then ConsumeMoves
+    // and CheckForFailure. True when it turned.
     bool Rotate();
     void AddMoveQueCount() { ++MoveQueCount; }
     void RemoveMoveQueCount() { --MoveQueCount; }

@@ -10,9 +10,9 @@
 #include "engine/rx/MessageBroker.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
-#include "ingame/board/CountText.h"
+#include "ingame/common/ClickDetector.h"
+#include "ingame/common/CountText.h"
 #include "ingame/messages/Messages.h"
-#include "ingame/piece/ClickDetector.h"
 #include "ingame/rail/RailLayout.h"
 #include "ingame/sound/StageSound.h"
 
@@ -54,7 +54,9 @@ void RopeVM::Bind() {
             _rotateTween.Kill();
             _rotateTween = Engine::Tweens::LocalRotate(_rotateRoot->GetTransform(),
                                                        glm::degrees(glm::eulerAngles(_prop->Rotation)),
-                                                       _rotationDuration);
+                                                       _rotationDuration)
+                               .SetEase(_rotationEase)
+                               .SetLink(&GetGameObject());
         })
         .AddTo(this);
     _prop->IsCut
@@ -95,10 +97,12 @@ void RopeVM::SetEvent() {
 }
 
 void RopeVM::Update() {
-    if (!_prop || !_moveRoot || !_prop->Slides())
+    if (!_prop || !_prop->Slides())
         return;
-    _moveRoot->GetTransform().SetPosition(
-        GetTransform().TransformPoint(_prop->CalcPosition(Engine::Time::Now())));
+    auto* root = _moveRoot.Get();
+    if (!root)
+        return;
+    root->GetTransform().SetPosition(GetTransform().TransformPoint(_prop->CalcPosition(Engine::Time::Now())));
 }
 
 glm::quat RopeVM::HitRotation(const glm::vec3& from, const glm::vec3& to) const {
@@ -114,7 +118,10 @@ glm::quat RopeVM::HitRotation(const glm::vec3& from, const glm::vec3& to) const 
 
 RopeVM::HitAnswer RopeVM::ShouldHit(const glm::vec3& from, const glm::vec3& to, const glm::vec3& /*hitPos*/,
                                     float speed, float ballRadius, float travelingTime, double clock) {
-    if (_prop->RawCutCount == 0 || !_ropeCollider || !_rawRopeCollider)
+    // Raw within this call only: the two colliders are read many times per test.
+    auto* rawCollider = _rawRopeCollider.Get();
+    auto* ropeCollider = _ropeCollider.Get();
+    if (_prop->RawCutCount == 0 || !ropeCollider || !rawCollider)
         return {};
     const glm::vec3 path = to - from;
     const float distance = glm::length(path);
@@ -128,25 +135,25 @@ RopeVM::HitAnswer RopeVM::ShouldHit(const glm::vec3& from, const glm::vec3& to, 
     // finds where the path crosses the rail and the second whether the rope is there in time.
     const float railLength = _prop->Slides() ? static_cast<float>(_prop->MoveLength) : 0.0f;
     const glm::vec3 axis = _prop->RailAxis();
-    auto& raw = _rawRopeCollider->GetTransform();
+    auto& raw = rawCollider->GetTransform();
     raw.SetLocalPosition(axis * railLength * 0.5f);
     raw.SetLocalRotation(facing);
-    _rawRopeCollider->SetSize(_hitBoxSize + glm::abs(glm::inverse(facing) * axis) * railLength);
+    rawCollider->SetSize(_hitBoxSize + glm::abs(glm::inverse(facing) * axis) * railLength);
     HitAnswer answer;
     answer.Tests = 1;
     Engine::ShapeHit first;
-    if (!_rawRopeCollider->SphereCast(ray, ballRadius, distance, first))
+    if (!rawCollider->SphereCast(ray, ballRadius, distance, first))
         return answer;
 
     // Then: is the rope there when the ball arrives?
     const double arrival = clock + travelingTime + glm::length(first.Point - from) / speed;
-    auto& hit = _ropeCollider->GetTransform();
+    auto& hit = ropeCollider->GetTransform();
     hit.SetLocalPosition(_prop->CalcPosition(arrival));
     hit.SetLocalRotation(facing);
-    _ropeCollider->SetSize(_hitBoxSize);
+    ropeCollider->SetSize(_hitBoxSize);
     answer.Tests = 2;
     Engine::ShapeHit second;
-    if (!_ropeCollider->SphereCast(ray, ballRadius, distance, second))
+    if (!ropeCollider->SphereCast(ray, ballRadius, distance, second))
         return answer;
     answer.Hit = true;
     answer.Point = second.Point;
@@ -174,17 +181,21 @@ void RopeVM::Swing(const std::function<float(float)>& curve, bool front, float d
         return;
     const float sign = front ? 1.0f : -1.0f;
     SetApex(sign * curve(0.0f) * _bounceAnimScale);
-    _swingTween = Engine::Tweens::Value(0.0f, 1.0f, duration, [this, curve, sign](float t) {
-                      SetApex(sign * curve(t) * _bounceAnimScale);
-                  }).SetLink(&GetGameObject());
+    // The curve gives the shape; its time runs evenly.
+    _swingTween =
+        Engine::Tweens::Value(0.0f, 1.0f, duration,
+                              [this, curve, sign](float t) { SetApex(sign * curve(t) * _bounceAnimScale); })
+            .SetEase(Engine::Ease::Linear)
+            .SetLink(&GetGameObject());
 }
 
 void RopeVM::SetApex(float offset) {
-    if (!_ropeApex)
+    auto* apex = _ropeApex.Get();
+    if (!apex)
         return;
-    _ropeApex->GetTransform().SetLocalPosition({0.0f, 0.0f, offset});
-    if (_curvedLine)
-        _curvedLine->Redraw();
+    apex->GetTransform().SetLocalPosition({0.0f, 0.0f, offset});
+    if (auto* line = _curvedLine.Get())
+        line->Redraw();
 }
 
 void RopeVM::FinishPendingBounce() {
@@ -196,10 +207,7 @@ void RopeVM::FinishPendingBounce() {
 }
 
 void RopeVM::OnCut() {
-    if (_cutCountGuide)
-        _cutCountGuide->SetActive(false);
-    if (_rope)
-        _rope->SetActive(false);
+    ShowWhole(false);
     if (_cutEffect)
         _cutEffect->Play();
     StageSound::I().Play(_cutSoundIndex);
@@ -246,15 +254,25 @@ void RopeVM::FixCutRope() {
         _cutRopeRight->GetTransform().SetLocalRotation(_cutRightRotation);
         _cutRopeRight->SetActive(false);
     }
-    if (_rope)
-        _rope->SetActive(true);
     _prop->FixCutCount();
+    ShowWhole(true);
+}
+
+void RopeVM::ShowWhole(bool whole) {
+    // A cut rope is gone: no drawing, no counter, no turn mark, and its tap detector is off.
+    if (_rope)
+        _rope->SetActive(whole);
     if (_cutCountGuide)
-        _cutCountGuide->SetActive(_prop->CutCount.Value() > 0);
+        _cutCountGuide->SetActive(whole && _prop->CutCount.Value() > 0);
+    const bool turnable = whole && _prop->CanRotate;
+    if (_rotateGuide)
+        _rotateGuide->SetActive(turnable);
+    if (_clickDetector)
+        _clickDetector->SetEnabled(turnable);
 }
 
 void RopeVM::UpdateSegment() {
-    LayoutRail(*_prop, _railRoot, _moveSegment, _boxCollider);
+    LayoutRail(*_prop, _railRoot.Get(), _moveSegment.Get(), _boxCollider.Get());
     const glm::vec3 axis = _prop->RailAxis();
     const glm::vec3 across = _prop->RailRotation * glm::vec3(1.0f, 0.0f, 0.0f);
     const float length = static_cast<float>(_prop->MoveLength);

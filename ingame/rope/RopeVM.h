@@ -6,6 +6,7 @@
 #include <glm/glm.hpp>
 
 #include "app/mvvm/VM.h"
+#include "engine/core/WeakRef.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
 #include "ingame/rope/RopeModel.h"
@@ -51,28 +52,29 @@ public:
     // Restores a rope cut during the move that failed.
     void FixCutRope();
 
-    // Template references.
-    Engine::GameObject* _moveRoot = nullptr;
-    Engine::GameObject* _rotateRoot = nullptr;
-    Engine::GameObject* _rope = nullptr;     // the drawing, hidden when cut
-    Engine::GameObject* _ropeApex = nullptr; // the middle point the swing moves (along local z)
-    Engine::CurvedLineRenderer* _curvedLine = nullptr;
-    Engine::ParticleSystem* _cutEffect = nullptr;
-    Engine::GameObject* _cutRopeLeft = nullptr;
-    Engine::GameObject* _cutRopeRight = nullptr;
-    Engine::GameObject* _cutCountGuide = nullptr;
-    CountText* _cutCountText = nullptr; // bounces left, on the counter plate
-    Engine::GameObject* _rotateGuide = nullptr;
-    Engine::GameObject* _railRoot = nullptr;
-    Engine::GameObject* _moveSegment = nullptr;
-    Engine::BoxCollider* _ropeCollider = nullptr;
-    Engine::BoxCollider* _rawRopeCollider = nullptr;
-    Engine::BoxCollider* _boxCollider = nullptr;
-    Engine::BoxCollider* _thinBoxCollider = nullptr;
-    ClickDetector* _clickDetector = nullptr;
+    // Template references: weak, as each part can go before this component does.
+    Engine::WeakRef<Engine::GameObject> _moveRoot;
+    Engine::WeakRef<Engine::GameObject> _rotateRoot;
+    Engine::WeakRef<Engine::GameObject> _rope;     // the drawing, hidden when cut
+    Engine::WeakRef<Engine::GameObject> _ropeApex; // the middle point the swing moves (along local z)
+    Engine::WeakRef<Engine::CurvedLineRenderer> _curvedLine;
+    Engine::WeakRef<Engine::ParticleSystem> _cutEffect;
+    Engine::WeakRef<Engine::GameObject> _cutRopeLeft;
+    Engine::WeakRef<Engine::GameObject> _cutRopeRight;
+    Engine::WeakRef<Engine::GameObject> _cutCountGuide;
+    Engine::WeakRef<CountText> _cutCountText; // bounces left, on the counter plate
+    Engine::WeakRef<Engine::GameObject> _rotateGuide;
+    Engine::WeakRef<Engine::GameObject> _railRoot;
+    Engine::WeakRef<Engine::GameObject> _moveSegment;
+    Engine::WeakRef<Engine::BoxCollider> _ropeCollider;
+    Engine::WeakRef<Engine::BoxCollider> _rawRopeCollider;
+    Engine::WeakRef<Engine::BoxCollider> _boxCollider;
+    Engine::WeakRef<Engine::BoxCollider> _thinBoxCollider;
+    Engine::WeakRef<ClickDetector> _clickDetector;
     bool _useDiagonalHitDetection = false;
     glm::vec3 _hitBoxSize{1.0f, 0.1f, 0.0f}; // the rope's own hit box: its length along local x
     float _rotationDuration = 0.5f;
+    Engine::Ease _rotationEase = Engine::Ease::Linear;
     // The middle point's offset while the ball approaches and after the contact (time 0..1).
     std::function<float(float)> _preBounceAnim;
     std::function<float(float)> _bounceAnim;
@@ -89,6 +91,7 @@ protected:
 private:
     void UpdateSegment();
     void OnCut();
+    void ShowWhole(bool whole);
     void FinishPendingBounce();
     void Swing(const std::function<float(float)>& curve, bool front, float duration);
     void SetApex(float offset);

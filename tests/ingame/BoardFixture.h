@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "app/mvvm/Singleton.h"
+#include "data/master/game/StageCameraDAO.h"
+#include "data/master/game/StageContentDAO.h"
+#include "data/master/game/StageTutorialDAO.h"
 #include "engine/rx/MessageBroker.h"
 #include "ingame/board/PuzzleBoardModel.h"
 #include "tests/support/Harness.h"
@@ -29,7 +32,9 @@ inline ProjectName::InGame::FlightSettings TestSettings() {
 // Rows top first, missing cells "0" (ten per row).
 inline std::shared_ptr<ProjectName::InGame::PuzzleBoardModel>
 MakeBoard(const Rows& rows, const ProjectName::InGame::FlightSettings& settings = TestSettings(),
-          bool camera = true, const std::vector<std::pair<int, int>>& tutorialCells = {}) {
+          bool camera = true, const std::vector<std::pair<int, int>>& tutorialCells = {},
+          ProjectName::InGame::PuzzleBoardModel::GimmickRow gimmick = nullptr,
+          ProjectName::InGame::PuzzleBoardModel::BoosterRow booster = nullptr) {
     using namespace Shared::Database::Game;
     std::vector<ProjectName::InGame::PuzzleBoardModel::ContentRow> content;
     int id = 1;
@@ -57,8 +62,8 @@ MakeBoard(const Rows& rows, const ProjectName::InGame::FlightSettings& settings 
         row->PositionY = y;
         tutorial.push_back(row);
     }
-    return std::make_shared<ProjectName::InGame::PuzzleBoardModel>(content, cam, tutorial, nullptr, nullptr,
-                                                                   settings);
+    return std::make_shared<ProjectName::InGame::PuzzleBoardModel>(content, cam, tutorial, std::move(gimmick),
+                                                                   std::move(booster), settings);
 }
 
 // A fresh engine and message bus per test.

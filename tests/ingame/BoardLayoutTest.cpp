@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "ingame/board/PuzzleBoardVM.h"
+#include "ingame/bomb/BombModel.h"
 #include "ingame/headless/HeadlessBoard.h"
 #include "ingame/piece/PieceVM.h"
 #include "ingame/rope/RopeVM.h"
@@ -22,11 +23,11 @@ TEST_F(BoardLayoutTest, RowsReadTopDownAndCellsHoldSeveralObjects) {
     ASSERT_TRUE(model->IsPlayable()) << *model->Error;
     ASSERT_EQ(model->Pieces.size(), 3u);
     // Cell order: the top row first, left to right.
-    EXPECT_EQ(model->Pieces[0]->Position, glm::vec3(1, 0, 2));
-    EXPECT_EQ(model->Pieces[1]->Position, glm::vec3(0, 0, 1));
-    EXPECT_EQ(model->Pieces[1]->ColorId, 2);
-    EXPECT_EQ(model->Pieces[2]->Position, glm::vec3(1, 0, 1));
-    EXPECT_EQ(model->Pieces[2]->DefaultDirectionId, 3);
+    EXPECT_EQ(model->Pieces[0]->Position(), glm::vec3(1, 0, 2));
+    EXPECT_EQ(model->Pieces[1]->Position(), glm::vec3(0, 0, 1));
+    EXPECT_EQ(model->Pieces[1]->ColorId(), 2);
+    EXPECT_EQ(model->Pieces[2]->Position(), glm::vec3(1, 0, 1));
+    EXPECT_EQ(model->Pieces[2]->DefaultDirectionId(), 3);
     ASSERT_EQ(model->Ropes.size(), 1u);
     EXPECT_EQ(model->Ropes[0]->Offset, 1);
     ASSERT_EQ(model->Bombs.size(), 1u);

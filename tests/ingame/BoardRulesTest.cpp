@@ -2,9 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "ingame/board/PuzzleBoardVM.h"
+#include "ingame/common/ClickDetector.h"
 #include "ingame/headless/HeadlessBoard.h"
 #include "ingame/messages/Messages.h"
-#include "ingame/piece/ClickDetector.h"
 #include "ingame/piece/PieceVM.h"
 #include "ingame/rope/RopeVM.h"
 #include "ingame/sound/StageSound.h"
@@ -35,9 +35,9 @@ TEST_F(BoardRulesTest, LockOpensAfterTwoMovesOfAnyKind) {
     auto* board = Build({{"1_1_1_2", "2_0_0_1"}});
     EXPECT_FALSE(HeadlessBoard::TapBall(*board, 0, 0.0).Accepted);
     EXPECT_TRUE(HeadlessBoard::TurnRope(*board, 0));
-    EXPECT_TRUE(Ball(*board, 0).IsLocked.Value());
+    EXPECT_TRUE(Ball(*board, 0).IsLocked().Value());
     EXPECT_TRUE(HeadlessBoard::TurnRope(*board, 0));
-    EXPECT_FALSE(Ball(*board, 0).IsLocked.Value());
+    EXPECT_FALSE(Ball(*board, 0).IsLocked().Value());
     EXPECT_TRUE(HeadlessBoard::TapBall(*board, 0, 0.0).Accepted);
 }
 
@@ -45,12 +45,12 @@ TEST_F(BoardRulesTest, EnableInputAddressesOnlyTheBallAtItsPosition) {
     auto* board = Build({{"1_1_1", "1_1_1", "2_0_0_1"}});
     Bus().Publish(DisableInput{});
     Bus().Publish(EnableInput({5, 0, 5}, true)); // no ball there
-    EXPECT_FALSE(Ball(*board, 0).IsInputEnabled);
-    EXPECT_FALSE(Ball(*board, 1).IsInputEnabled);
+    EXPECT_FALSE(Ball(*board, 0).IsInputEnabled());
+    EXPECT_FALSE(Ball(*board, 1).IsInputEnabled());
     Bus().Publish(EnableInput({1, 0, 0}, true));
-    EXPECT_FALSE(Ball(*board, 0).IsInputEnabled);
-    EXPECT_TRUE(Ball(*board, 1).IsInputEnabled);
-    EXPECT_TRUE(Ball(*board, 1).ShowPointer.Value());
+    EXPECT_FALSE(Ball(*board, 0).IsInputEnabled());
+    EXPECT_TRUE(Ball(*board, 1).IsInputEnabled());
+    EXPECT_TRUE(Ball(*board, 1).ShowPointer().Value());
     // A tutorial step never frees the ropes; the message for every ball does.
     EXPECT_FALSE(Rope(*board, 0).IsInputEnabled);
     EXPECT_FALSE(HeadlessBoard::TurnRope(*board, 0));
@@ -60,7 +60,7 @@ TEST_F(BoardRulesTest, EnableInputAddressesOnlyTheBallAtItsPosition) {
     ASSERT_TRUE(HeadlessBoard::TapBall(*board, 1, 0.0).Accepted);
     Bus().Publish(DisableInput{});
     Bus().Publish(EnableInput({1, 0, 0}, false));
-    EXPECT_FALSE(Ball(*board, 1).IsInputEnabled);
+    EXPECT_FALSE(Ball(*board, 1).IsInputEnabled());
 }
 
 TEST_F(BoardRulesTest, FailedMoveRestoresOnlyTheRopeItCut) {
@@ -83,10 +83,10 @@ TEST_F(BoardRulesTest, AfterAFailureAStruckBallWaitsForTheRevive) {
     Bus().Publish(OnFail{});
     auto result = HeadlessBoard::TapBall(*board, 1, 0.0);
     ASSERT_EQ(result.Plan.End, FlightEnd::BallStrike);
-    EXPECT_TRUE(Ball(*board, 1).IsHit); // lies where it struck
+    EXPECT_TRUE(Ball(*board, 1).IsHit()); // lies where it struck
     Bus().Publish(FixAllBalls{});
-    EXPECT_FALSE(Ball(*board, 1).IsHit);
-    ASSERT_TRUE(_harness.RunUntil([&] { return !Ball(*board, 1).IsReturning; }, 2.0));
+    EXPECT_FALSE(Ball(*board, 1).IsHit());
+    ASSERT_TRUE(_harness.RunUntil([&] { return !Ball(*board, 1).IsReturning(); }, 2.0));
     EXPECT_LT(glm::length(board->Pieces()[1]->GetTransform().Position()), 1e-3f);
 }
 
@@ -108,6 +108,28 @@ TEST_F(BoardRulesTest, RopeTurnIsRefusedWhileABounceOnItIsPending) {
     EXPECT_EQ(consumed, 2);
 }
 
+// A cut rope is gone: a tap where it was turns nothing and spends no move, until a revive brings it back.
+TEST_F(BoardRulesTest, CutRopeTakesNoTapAndCostsNoMove) {
+    // A turnable rope with one bounce left, two cells above a ball facing it.
+    auto* board = Build({{"2_0_0_1_0_0_0_0_1"}, {"0"}, {"1_1_1"}});
+    int consumed = 0;
+    Bus().Receive<ConsumeMoves>().Subscribe([&](const ConsumeMoves&) { ++consumed; });
+    ASSERT_EQ(HeadlessBoard::TapBall(*board, 0, 0.0).Plan.BounceCount(), 1);
+    ASSERT_TRUE(Rope(*board, 0).IsCut.Value());
+    const glm::quat facing = Rope(*board, 0).Rotation;
+    EXPECT_FALSE(HeadlessBoard::TurnRope(*board, 0));
+    board->Ropes()[0]->GetComponent<ClickDetector>()->OnPointerDown();
+    EXPECT_EQ(consumed, 1); // the ball's move only
+    EXPECT_EQ(Rope(*board, 0).Rotation, facing);
+    EXPECT_FALSE(board->Ropes()[0]->GetComponent<ClickDetector>()->Enabled());
+    // A revive restores the rope the last move cut, and it turns again.
+    Bus().Publish(FixAllBalls{});
+    ASSERT_FALSE(Rope(*board, 0).IsCut.Value());
+    EXPECT_TRUE(board->Ropes()[0]->GetComponent<ClickDetector>()->Enabled());
+    EXPECT_TRUE(HeadlessBoard::TurnRope(*board, 0));
+    EXPECT_EQ(consumed, 2);
+}
+
 TEST_F(BoardRulesTest, BallTutorialFreesOneListedBallAtATime) {
     auto* board = Build({{"1_1_1", "1_1_1", "1_1_1", "2_0_0_1"}}, {{2, 0}, {0, 0}});
     auto tappable = [&] {
@@ -117,7 +139,7 @@ TEST_F(BoardRulesTest, BallTutorialFreesOneListedBallAtATime) {
         return out;
     };
     EXPECT_EQ(tappable(), (std::vector<bool>{false, false, true}));
-    EXPECT_TRUE(Ball(*board, 2).ShowPointer.Value());
+    EXPECT_TRUE(Ball(*board, 2).ShowPointer().Value());
     EXPECT_FALSE(Rope(*board, 0).IsInputEnabled);
     ASSERT_TRUE(HeadlessBoard::TapBall(*board, 2, 0.0).Accepted);
     EXPECT_EQ(tappable(), (std::vector<bool>{true, false, false}));
@@ -154,13 +176,13 @@ TEST_F(BoardRulesTest, HammerSolvesWithoutAMoveButOpensLocks) {
     Bus().Receive<OnBoosterEffectEnd>().Subscribe([&](const OnBoosterEffectEnd&) { ++ended; });
     Bus().Publish(OnUseBooster(BoosterType::Hammer));
     board->Pieces()[0]->GetComponent<ClickDetector>()->OnPointerDown();
-    EXPECT_TRUE(Ball(*board, 0).IsRawSolved);
-    EXPECT_FALSE(Ball(*board, 1).IsInputEnabled);
+    EXPECT_TRUE(Ball(*board, 0).IsRawSolved());
+    EXPECT_FALSE(Ball(*board, 1).IsInputEnabled());
     ASSERT_TRUE(_harness.RunUntil([&] { return ended == 1; }, 3.0));
-    EXPECT_TRUE(Ball(*board, 0).IsSolved);
+    EXPECT_TRUE(Ball(*board, 0).IsSolved());
     EXPECT_EQ(consumed, 0);
-    EXPECT_FALSE(Ball(*board, 1).IsLocked.Value());
-    EXPECT_EQ(Ball(*board, 1).TapMode, PieceTapMode::Move);
+    EXPECT_FALSE(Ball(*board, 1).IsLocked().Value());
+    EXPECT_EQ(Ball(*board, 1).TapMode(), PieceTapMode::Move);
     EXPECT_TRUE(Ball(*board, 1).CanMove());
 }
 
@@ -176,7 +198,7 @@ TEST_F(BoardRulesTest, MessagesAfterTheBoardIsGoneReachNobody) {
     Bus().Publish(ConsumeMoves{});
     Bus().Publish(FixAllBalls{});
     Bus().Publish(OnPieceMoved{});
-    EXPECT_TRUE(ball->IsInputEnabled);
+    EXPECT_TRUE(ball->IsInputEnabled());
     EXPECT_TRUE(rope->IsInputEnabled);
 }
 

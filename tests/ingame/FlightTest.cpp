@@ -8,9 +8,9 @@
 #include "engine/render/Camera.h"
 #include "ingame/board/PuzzleBoardVM.h"
 #include "ingame/bomb/BombVM.h"
+#include "ingame/common/ClickDetector.h"
 #include "ingame/headless/HeadlessBoard.h"
 #include "ingame/messages/Messages.h"
-#include "ingame/piece/ClickDetector.h"
 #include "ingame/piece/PieceVM.h"
 #include "ingame/rope/RopeVM.h"
 #include "tests/ingame/BoardFixture.h"
@@ -137,15 +137,15 @@ const std::vector<FlightCase> kCases = {
      [](PuzzleBoardVM& b, const FlightPlan& plan, const BusLog& log) {
          ExpectNear(plan.Segments.back().To, {0, 0, 2.25f}, "stops one radius short of the other ball");
          auto& ball = Ball(b, 1);
-         EXPECT_FALSE(ball.IsHit);
-         EXPECT_FALSE(ball.IsMoving);
-         EXPECT_FALSE(ball.IsRawSolved);
+         EXPECT_FALSE(ball.IsHit());
+         EXPECT_FALSE(ball.IsMoving());
+         EXPECT_FALSE(ball.IsRawSolved());
          ExpectNear(b.Pieces()[1]->GetTransform().Position(), {0, 0, 0}, "back in its cell");
          EXPECT_EQ(log.Consume, 1);
          EXPECT_EQ(log.Check, 1);
          EXPECT_EQ(log.BallFix, 1);
          EXPECT_TRUE(ball.CanMove());
-         EXPECT_FALSE(Ball(b, 0).IsHit); // the ball that was struck is not affected
+         EXPECT_FALSE(Ball(b, 0).IsHit()); // the ball that was struck is not affected
      }},
     {"BombStruckGameOver",
      {{"3"}, {"0"}, {"0"}, {"1_1_1"}},
@@ -159,7 +159,7 @@ const std::vector<FlightCase> kCases = {
          EXPECT_TRUE(b.Bombs()[0]->GetModel()->IsExploded);
          EXPECT_EQ(log.GameOvers, 1);
          EXPECT_EQ(log.Disable, 1);
-         EXPECT_TRUE(Ball(b, 0).IsHit);
+         EXPECT_TRUE(Ball(b, 0).IsHit());
      }},
     {"CaughtBetweenRopesHitsTheStepLimit",
      {{"4_0_0"}, {"1_1_1"}, {"4_0_0"}},
@@ -176,10 +176,10 @@ const std::vector<FlightCase> kCases = {
          EXPECT_FLOAT_EQ(plan.Segments[2].Speed, 11.0f);
          EXPECT_FLOAT_EQ(plan.Segments[99].Speed, 20.0f);
          auto& ball = Ball(b, 0);
-         EXPECT_FALSE(ball.IsMoving);
-         EXPECT_FALSE(ball.IsHit);
-         EXPECT_EQ(ball.BoundCount, 0);
-         ExpectNear(ball.Position, {0, 0, 1}, "back in its cell");
+         EXPECT_FALSE(ball.IsMoving());
+         EXPECT_FALSE(ball.IsHit());
+         EXPECT_EQ(ball.BoundCount(), 0);
+         ExpectNear(ball.Position(), {0, 0, 1}, "back in its cell");
          EXPECT_EQ(log.Consume, 1);
          EXPECT_EQ(log.Check, 1);
          EXPECT_TRUE(ball.CanMove());
@@ -203,7 +203,7 @@ TEST_P(FlightTable, PlansAndApplies) {
     ASSERT_TRUE(result.Accepted);
     EXPECT_EQ(result.Plan.End, c.End);
     EXPECT_EQ(result.Plan.BounceCount(), c.Bounces);
-    ExpectNear(glm::normalize(Ball(*board, c.Ball).Rotation), c.LastDirection, "last direction");
+    ExpectNear(glm::normalize(Ball(*board, c.Ball).Rotation()), c.LastDirection, "last direction");
     for (const auto& seg : result.Plan.Segments) {
         EXPECT_TRUE(std::isfinite(seg.Duration) && seg.Duration >= 0.0f);
         EXPECT_TRUE(std::isfinite(seg.To.x) && std::isfinite(seg.To.z));
@@ -283,10 +283,10 @@ TEST_F(FlightTest, FlyOffIsSolvedWhenItLeavesTheScreen) {
     auto* piece = board->Pieces()[0];
     piece->GetComponent<ClickDetector>()->OnPointerDown();
     EXPECT_EQ(log.Check, 1);
-    EXPECT_TRUE(piece->GetModel()->IsRawSolved);
-    EXPECT_FALSE(piece->GetModel()->IsSolved);
+    EXPECT_TRUE(piece->GetModel()->IsRawSolved());
+    EXPECT_FALSE(piece->GetModel()->IsSolved());
     EXPECT_EQ(piece->GetGameObject().Layer(), Engine::Layers::IgnoreRaycast);
-    ASSERT_TRUE(_harness.RunUntil([&] { return piece->GetModel()->IsSolved; }, 2.0));
+    ASSERT_TRUE(_harness.RunUntil([&] { return piece->GetModel()->IsSolved(); }, 2.0));
     // Half the screen height is 5 units: solved once past z = 5, long before the 100 units of the path.
     const float z = piece->GetTransform().Position().z;
     EXPECT_GE(z, 5.0f);
@@ -306,11 +306,11 @@ TEST_F(FlightTest, ReturningBallTakesNoTapUntilBack) {
     piece->Move();
     EXPECT_EQ(log.Disable, 1);
     ASSERT_TRUE(_harness.RunUntil([&] { return log.BallFix == 1; }, 2.0));
-    EXPECT_TRUE(ball.IsReturning);
+    EXPECT_TRUE(ball.IsReturning());
     EXPECT_FALSE(ball.CanMove());
     piece->Move(); // ignored
     EXPECT_EQ(log.Consume, 1);
-    ASSERT_TRUE(_harness.RunUntil([&] { return !ball.IsReturning; }, 2.0));
+    ASSERT_TRUE(_harness.RunUntil([&] { return !ball.IsReturning(); }, 2.0));
     EXPECT_EQ(log.Enable, 1);
     EXPECT_TRUE(ball.CanMove());
     EXPECT_LT(glm::length(piece->GetTransform().Position()), 1e-3f);
@@ -326,8 +326,8 @@ TEST_F(FlightTest, StepLimitFlightEndsBackInTheCell) {
     BusLog log;
     piece->Move();
     ASSERT_TRUE(_harness.RunUntil([&] { return log.Enable == 1; }, 30.0));
-    EXPECT_FALSE(piece->GetModel()->IsMoving);
-    EXPECT_FALSE(piece->GetModel()->IsHit);
+    EXPECT_FALSE(piece->GetModel()->IsMoving());
+    EXPECT_FALSE(piece->GetModel()->IsHit());
     EXPECT_EQ(log.Check, 1);
     EXPECT_TRUE(piece->GetModel()->CanMove());
 }
@@ -347,6 +347,104 @@ TEST_F(FlightTest, BombGameOverAfterTravelPlusDelay) {
     EXPECT_EQ(log.GameOvers, 0);
     _harness.RunSeconds(0.2);
     EXPECT_EQ(log.GameOvers, 1);
+}
+
+} // namespace
+
+namespace {
+
+// Frame-by-frame distances covered while `within` holds at both ends of the frame.
+std::vector<float> Steps(const std::vector<glm::vec3>& points,
+                         const std::function<bool(const glm::vec3&)>& within) {
+    std::vector<float> steps;
+    for (size_t i = 1; i < points.size(); ++i)
+        if (within(points[i - 1]) && within(points[i]))
+            steps.push_back(glm::length(points[i] - points[i - 1]));
+    return steps;
+}
+
+// Every frame's distance equals the first one's; returns that distance.
+float ExpectEvenSteps(const std::vector<float>& steps, const std::string& what) {
+    EXPECT_GE(steps.size(), 10u) << what;
+    if (steps.empty())
+        return 0.0f;
+    for (size_t i = 1; i < steps.size(); ++i)
+        EXPECT_NEAR(steps[i], steps[0], steps[0] * 1e-3f) << what << ", frame " << i;
+    return steps[0];
+}
+
+class FlightMotionTest : public IngameTest::BoardTest {
+protected:
+    PuzzleBoardVM* Build(const Rows& rows, float speed) {
+        auto settings = IngameTest::TestSettings();
+        settings.MoveSpeeds.fill(speed);
+        settings.FixSpeed = speed;
+        auto* board = Engine::GameObject::Create("Board")->AddComponent<PuzzleBoardVM>();
+        board->Init(IngameTest::MakeBoard(rows, settings), true);
+        return board;
+    }
+    // The object's world position after each of `frames` frames, starting with the current one.
+    std::vector<glm::vec3> Record(Engine::Transform& transform, int frames) {
+        std::vector<glm::vec3> points{transform.Position()};
+        for (int i = 0; i < frames; ++i) {
+            _harness.RunFrames(1);
+            points.push_back(transform.Position());
+        }
+        return points;
+    }
+};
+
+// A slow flight recorded frame by frame: within each segment the ball covers the same distance every frame,
+// on the way to the rope and on the way back. (The approach stops one radius short of the contact point and
+// the last radius takes half a radius's time, so the approach runs a little below the flight speed.)
+TEST_F(FlightMotionTest, BallCoversEqualDistancesInEqualTimes) {
+    constexpr float kSpeed = 1.5f;
+    auto* board = Build({{"4_0_0"}, {"0"}, {"0"}, {"1_1_1"}}, kSpeed); // the rope 3 cells above the ball
+    auto* piece = board->Pieces()[0];
+    const float radius = piece->BallScale();
+    piece->Move();
+    const auto points = Record(piece->GetTransform(), 4 * 60);
+    const float step = kSpeed * _harness.FrameSeconds();
+    const float approachEnd = 3.0f - radius;
+    const float approach =
+        ExpectEvenSteps(Steps({points.begin(), points.begin() + 90},
+                              [&](const glm::vec3& p) { return p.z > 0.0f && p.z < approachEnd - 1e-4f; }),
+                        "to the rope");
+    // (3 − r) in 3 ÷ speed − r ÷ (2 speed) seconds.
+    EXPECT_NEAR(approach, step * (3.0f - radius) / (3.0f - radius * 0.5f), step * 1e-3f);
+    size_t top = 0;
+    for (size_t i = 0; i < points.size(); ++i)
+        if (points[i].z > points[top].z)
+            top = i;
+    ASSERT_NEAR(points[top].z, 3.0f, 0.05f);
+    EXPECT_NEAR(ExpectEvenSteps(Steps({points.begin() + static_cast<std::ptrdiff_t>(top) + 1, points.end()},
+                                      [](const glm::vec3& p) { return p.z < 3.0f - 1e-4f; }),
+                                "back from the rope"),
+                step, step * 1e-3f);
+}
+
+// A struck ball's way back to its cell runs at one speed too.
+TEST_F(FlightMotionTest, StruckBallReturnsAtOneSpeed) {
+    constexpr float kSpeed = 1.0f;
+    auto* board = Build({{"1_3_2"}, {"0"}, {"0"}, {"1_1_1"}}, kSpeed);
+    auto* piece = board->Pieces()[1];
+    auto& ball = *piece->GetModel();
+    piece->Move();
+    ASSERT_TRUE(_harness.RunUntil([&] { return ball.IsReturning(); }, 10.0));
+    const auto points = Record(piece->GetTransform(), 60);
+    ASSERT_TRUE(ball.IsReturning());
+    EXPECT_NEAR(ExpectEvenSteps(Steps(points, [](const glm::vec3&) { return true; }), "back to the cell"),
+                kSpeed * _harness.FrameSeconds(), 1e-5f);
+}
+
+// A rope's quarter turn runs evenly: half way through its time it has turned half way.
+TEST_F(FlightMotionTest, RopeTurnsEvenly) {
+    auto* board = Build({{"2_0_0_1", "1_1_1"}}, 10.0f);
+    auto* rope = board->Ropes()[0];
+    ASSERT_TRUE(HeadlessBoard::TurnRope(*board, 0));
+    _harness.RunSeconds(rope->_rotationDuration * 0.5f);
+    const glm::vec3 forward = rope->_rotateRoot->GetTransform().LocalRotation() * glm::vec3(0, 0, 1);
+    EXPECT_NEAR(glm::degrees(std::atan2(forward.x, forward.z)), 45.0f, 2.0f);
 }
 
 } // namespace

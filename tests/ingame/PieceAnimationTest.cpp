@@ -4,9 +4,9 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TrailRenderer.h"
-#include "ingame/board/CountText.h"
 #include "ingame/board/PuzzleBoardVM.h"
 #include "ingame/bomb/BombVM.h"
+#include "ingame/common/CountText.h"
 #include "ingame/messages/Messages.h"
 #include "ingame/piece/PieceVM.h"
 #include "ingame/rope/RopeVM.h"
@@ -42,12 +42,12 @@ TEST_F(PieceAnimationTest, StruckBallFadesAndReturnsInItsColour) {
     auto* ball = board->Pieces()[1];
     const Engine::Color start = Colour(*ball);
     ball->Move();
-    ASSERT_TRUE(_harness.RunUntil([&] { return ball->GetModel()->IsHit; }, 2.0));
+    ASSERT_TRUE(_harness.RunUntil([&] { return ball->GetModel()->IsHit(); }, 2.0));
     EXPECT_FALSE(ball->_trail->Emitting);
     _harness.RunSeconds(0.25);
     EXPECT_LT(Colour(*ball).r, start.r);
-    ASSERT_TRUE(
-        _harness.RunUntil([&] { return !ball->GetModel()->IsHit && !ball->GetModel()->IsReturning; }, 5.0));
+    ASSERT_TRUE(_harness.RunUntil(
+        [&] { return !ball->GetModel()->IsHit() && !ball->GetModel()->IsReturning(); }, 5.0));
     _harness.RunFrames(1);
     EXPECT_EQ(Colour(*ball), start);
     EXPECT_TRUE(ball->_trail->Emitting);
@@ -72,7 +72,7 @@ TEST_F(PieceAnimationTest, LockShrinksAwayWhenItOpens) {
 TEST_F(PieceAnimationTest, BoardDestroyedMidAnimationIsLeftAlone) {
     auto* board = Build({{"1_3_2"}, {"0"}, {"0"}, {"1_1_1"}});
     board->Pieces()[1]->Move();
-    ASSERT_TRUE(_harness.RunUntil([&] { return board->Pieces()[1]->GetModel()->IsHit; }, 2.0));
+    ASSERT_TRUE(_harness.RunUntil([&] { return board->Pieces()[1]->GetModel()->IsHit(); }, 2.0));
     _harness.RunSeconds(0.1);
     Engine::GameObject::Destroy(&board->GetGameObject());
     _harness.RunSeconds(2.0);

@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/master/game/StageCameraDAO.h"
+
 namespace StageTool {
 
 namespace fs = std::filesystem;

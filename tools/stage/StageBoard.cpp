@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "data/master/game/StageCameraDAO.h"
+#include "data/master/game/StageContentDAO.h"
+
 namespace StageTool {
 
 using ProjectName::InGame::FlightSettings;

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "ingame/board/PuzzleBoardVM.h"
+#include "ingame/bomb/BombModel.h"
 #include "ingame/headless/HeadlessBoard.h"
 #include "ingame/piece/PieceVM.h"
 #include "ingame/rope/RopeVM.h"
@@ -64,7 +65,7 @@ public:
     int Unsolved() const {
         int n = 0;
         for (const auto& p : _model->Pieces)
-            n += p->IsRawSolved ? 0 : 1;
+            n += p->IsRawSolved() ? 0 : 1;
         return n;
     }
     int BallCount() const { return static_cast<int>(_model->Pieces.size()); }
@@ -93,8 +94,8 @@ public:
     std::string Key(int move) const {
         std::string k;
         for (const auto& p : _model->Pieces) {
-            k += p->IsRawSolved ? 'S' : 'w';
-            k += std::to_string(p->UnlockCount.Value());
+            k += p->IsRawSolved() ? 'S' : 'w';
+            k += std::to_string(p->UnlockCount().Value());
         }
         k += '|';
         for (const auto& r : _model->Ropes) {

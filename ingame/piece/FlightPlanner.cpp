@@ -1,4 +1,4 @@
-#include "ingame/flight/FlightPlanner.h"
+#include "ingame/piece/FlightPlanner.h"
 
 #include <algorithm>
 
@@ -62,7 +62,7 @@ FlightPlan FlightPlanner::Plan(Engine::GameObject& ball, PieceModel& model, floa
     FlightPlan plan;
     std::vector<Engine::GameObject*> excluded{&ball};
     std::vector<Engine::RaycastHit> hits;
-    float speed = model.SpeedAt(model.BoundCount);
+    float speed = model.SpeedAt(model.BoundCount());
     float elapsed = 0.0f;
 
     for (int step = 1;; ++step) {
@@ -73,8 +73,8 @@ FlightPlan FlightPlanner::Plan(Engine::GameObject& ball, PieceModel& model, floa
             broker.Publish(DisableInput{});
             return plan;
         }
-        const glm::vec3 origin = model.Position;
-        const glm::vec3 d = Unit(model.Rotation);
+        const glm::vec3 origin = model.Position();
+        const glm::vec3 d = Unit(model.Rotation());
         Cast(origin, d, excluded, hits);
         ++plan.RayCasts;
         const size_t n = hits.size();
@@ -104,13 +104,13 @@ FlightPlan FlightPlanner::Plan(Engine::GameObject& ball, PieceModel& model, floa
                 seg.ContactTime = SafeTime(radius, speed) * 0.5f;
                 seg.ApproachTime = std::max(0.0f, SafeTime(glm::length(p - origin), speed) - seg.ContactTime);
                 seg.Duration = seg.ApproachTime + seg.ContactTime;
-                seg.BoundIndex = model.BoundCount;
+                seg.BoundIndex = model.BoundCount();
                 plan.Segments.push_back(seg);
                 rope->OnHitReserved();
-                model.Position = p;
-                model.Rotation = reflected;
+                model.SetPosition(p);
+                model.SetRotation(reflected);
                 // The speed index trails the bounce count by one: read before the count is raised.
-                speed = model.SpeedAt(model.BoundCount);
+                speed = model.SpeedAt(model.BoundCount());
                 model.IncrementBoundCount();
                 excluded.assign({&rope->GetGameObject(), &ball});
                 elapsed += SafeTime(glm::length(p - origin), seg.Speed);
@@ -128,7 +128,7 @@ FlightPlan FlightPlanner::Plan(Engine::GameObject& ball, PieceModel& model, floa
             plan.End = FlightEnd::BallStrike;
             plan.PushDirection = -d;
             plan.Elapsed = elapsed + t;
-            model.Position = target;
+            model.SetPosition(target);
             return plan;
         } else if (bomb) {
             const auto answer =
@@ -143,7 +143,7 @@ FlightPlan FlightPlanner::Plan(Engine::GameObject& ball, PieceModel& model, floa
                 plan.PushDirection = answer.Normal;
                 plan.Bomb = Engine::RefOf(bomb);
                 plan.Elapsed = elapsed + t;
-                model.Position = target;
+                model.SetPosition(target);
                 return plan;
             }
             if (n >= 2) {
@@ -158,7 +158,7 @@ FlightPlan FlightPlanner::Plan(Engine::GameObject& ball, PieceModel& model, floa
         plan.Segments.push_back(Straight(origin, target, t, speed));
         plan.End = FlightEnd::FlyOff;
         plan.Elapsed = elapsed + t;
-        model.Position = target;
+        model.SetPosition(target);
         ball.SetLayer(Engine::Layers::IgnoreRaycast);
         model.SetIsRawSolved(true);
         broker.Publish(CheckForFailure{});

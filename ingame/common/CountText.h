@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/WeakRef.h"
 #include "engine/render/Color.h"
 
 namespace Engine {
@@ -27,7 +28,7 @@ private:
     static constexpr int kDigits = 2;
     static constexpr int kSegments = 7;
     // Segments a..g of each digit, ones digit first.
-    std::vector<Engine::GameObject*> _segments;
+    std::vector<Engine::WeakRef<Engine::GameObject>> _segments;
     std::vector<float> _segmentX; // each segment's place within its digit
     float _onesOffset = 0.0f;
     int _number = -1;

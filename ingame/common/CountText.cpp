@@ -1,4 +1,4 @@
-#include "ingame/board/CountText.h"
+#include "ingame/common/CountText.h"
 
 #include <array>
 #include <cstdint>
@@ -45,7 +45,7 @@ CountText* CountText::Create(const char* name, Engine::Transform& parent, const 
             seg->GetTransform().SetLocalScale(s.Horizontal ? glm::vec3(w * 2.0f, t * 0.5f, t)
                                                            : glm::vec3(t, t * 0.5f, h));
             seg->SetActive(false);
-            text->_segments.push_back(seg);
+            text->_segments.push_back(Engine::RefOf(seg));
             if (d == 0)
                 text->_segmentX.push_back(s.X);
         }
@@ -64,14 +64,14 @@ void CountText::SetNumber(int number) {
         // A single digit sits in the middle.
         const float offset = d == 0 && shown >= 10 ? _onesOffset : (d == 0 ? 0.0f : -_onesOffset);
         for (int s = 0; s < kSegments; ++s) {
-            auto& seg = _segments[static_cast<size_t>(d * kSegments + s)]->GetTransform();
-            glm::vec3 p = seg.LocalPosition();
+            auto* seg = _segments[static_cast<size_t>(d * kSegments + s)].Get();
+            if (!seg)
+                continue;
+            glm::vec3 p = seg->GetTransform().LocalPosition();
             p.x = offset + _segmentX[static_cast<size_t>(s)];
-            seg.SetLocalPosition(p);
+            seg->GetTransform().SetLocalPosition(p);
+            seg->SetActive(visible && (kPatterns[static_cast<size_t>(digit)] >> s & 1));
         }
-        for (int s = 0; s < kSegments; ++s)
-            _segments[static_cast<size_t>(d * kSegments + s)]->SetActive(
-                visible && (kPatterns[static_cast<size_t>(digit)] >> s & 1));
     }
 }
 
