@@ -3,6 +3,7 @@
 #include <system_error>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/GameLoop.h"
 #include "engine/platform/LaunchOptions.h"
@@ -33,6 +34,13 @@ int main(int argc, char** argv) {
     }
 
     Engine::Runtime runtime;
+#ifndef NDEBUG
+    // Development builds say once, at start, in which order the systems run every frame.
+    std::string order;
+    for (const auto& name : runtime.FrameOrder())
+        order += (order.empty() ? "" : " > ") + name;
+    Engine::Log::Info("frame order: " + order);
+#endif
     auto& app = runtime.App();
     app.PersistentDataPath = options.DataDir.empty() ? Engine::DefaultDataDir("ballrope") : options.DataDir;
     std::error_code ec;

@@ -5,7 +5,6 @@
 #include "app/settings/GlobalParameter.h"
 #include "app/settings/GlobalWord.h"
 #include "app/time/ClockSource.h"
-#include "app/util/KelUtil.h"
 
 using namespace std::chrono;
 
@@ -105,7 +104,15 @@ int KelTimeUtil::GetNowDay() {
 }
 
 int KelTimeUtil::GetNowWeek() {
-    return KelDateTimeFormat::Split(GetDateTime(KelUtil::GetNextDate()) - days{1}).DayOfWeek;
+    return KelDateTimeFormat::Split(GetDateTime(GetNextDateLine()) - days{1}).DayOfWeek;
+}
+
+std::int64_t KelTimeUtil::GetNextDateLine() {
+    auto now = GetDateTime(GetNow());
+    auto today = floor<days>(now);
+    int hour = KelDateTimeFormat::Split(now).Hour;
+    auto day = hour <= 3 ? today : today + days{1};
+    return GetUnixTime(KelDateTime{day} + hours{4});
 }
 
 bool KelTimeUtil::IsPrevDateTime(std::string_view text, std::int64_t now) {

@@ -43,6 +43,8 @@ public:
     static int GetNowDay();
     // Sunday 0 .. Saturday 6 of the current day counted with a 04:00 day change.
     static int GetNowWeek();
+    // Clock seconds of the next 04:00 day change (KelUtil::GetNextDate).
+    static std::int64_t GetNextDateLine();
     // Clock seconds of an exact parse; 0 for a malformed text.
     static std::int64_t ConvertStringToDate(std::string_view text);
     static std::optional<KelDateTime> ParseMasterDateTime(std::string_view text);

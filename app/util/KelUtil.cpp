@@ -224,12 +224,7 @@ std::string ConvertSecondToTimeString(std::int64_t seconds) {
 }
 
 std::int64_t GetNextDate() {
-    using namespace std::chrono;
-    auto now = KelTimeUtil::GetDateTime(KelTimeUtil::GetNow());
-    auto today = floor<days>(now);
-    int hour = KelDateTimeFormat::Split(now).Hour;
-    auto day = hour <= 3 ? today : today + days{1};
-    return KelTimeUtil::GetUnixTime(KelDateTime{day} + hours{4});
+    return KelTimeUtil::GetNextDateLine();
 }
 
 } // namespace KelUtil

@@ -4,8 +4,6 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
-
 namespace Shared::API {
 class MasterDocument;
 }
@@ -37,10 +35,9 @@ public:
 
 class IMasterTable : public ITable {
 public:
-    // Reads this table from the "gameMaster" object of a master file. A table missing from it, or with
-    // no rows, keeps its cache; malformed data fails and keeps it too. The error says what was wrong.
-    virtual bool CacheFromJson(const nlohmann::json& gameMaster, std::string& error) = 0;
-    // The same from a master file read into a document (the download's path).
+    // Reads this table from the "gameMaster" object of a master file read into a document. A table missing
+    // from it, or with no rows, keeps its cache; malformed data fails and keeps it too. The error says what
+    // was wrong.
     virtual bool CacheFromDocument(const API::MasterDocument& gameMaster, std::string& error) = 0;
     // A closure that puts the current cache back (a failed group load is undone with it).
     virtual std::function<void()> MakeRestorePoint() = 0;

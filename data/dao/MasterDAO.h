@@ -4,8 +4,6 @@
 #include <memory>
 #include <span>
 
-#include <nlohmann/json.hpp>
-
 #include "data/api/MasterDocument.h"
 #include "data/dao/BaseDAO.h"
 #include "data/dao/BaseDTO.h"
@@ -17,11 +15,7 @@ namespace Shared::Database {
 // stored by dropping the table and writing it again from the cache.
 template <typename T> class MasterDAO : public BaseDAO<T, IMasterTable> {
 public:
-    // Reads this table from the "gameMaster" object. The cache changes only when the whole table read.
-    bool CacheFromJson(const nlohmann::json& gameMaster, std::string& error) override {
-        return CacheFromDocument(API::MasterDocument::FromJson(gameMaster, this->TableName()), error);
-    }
-
+    // Reads this table from a master file's document; the cache changes only when the whole table read.
     // Each row is filled field by field from the file's values through the registered columns (not through
     // Row2DTO, which reads database rows).
     bool CacheFromDocument(const API::MasterDocument& gameMaster, std::string& error) override {

@@ -3,7 +3,9 @@
 #include <string_view>
 
 #include "app/mvvm/Singleton.h"
-#include "app/util/EnumExt.h"
+
+// Only named here: GetEnum's callers parse their own enum, so its EnumNames and EnumExt are in their view.
+template <typename E> class EnumExt;
 
 // Tuning numbers by key from the master table "parameter": the first row with the keyword, 0 when none.
 class ParameterService : public Shared::Singleton<ParameterService> {

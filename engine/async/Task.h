@@ -4,6 +4,7 @@
 #include <exception>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -21,8 +22,8 @@ namespace Detail {
 // or, when abandoned, destroys it, so no frame outlives its chance to run.
 struct TaskStateBase {
     bool Done = false;
-    bool Observed = false;   // someone awaited or read the result
-    bool HasOwner = true;    // a Task object still refers to it
+    bool Observed = false; // someone awaited or read the result
+    bool HasOwner = true;  // a Task object still refers to it
     std::exception_ptr Error;
     std::coroutine_handle<> Continuation;
 
@@ -45,9 +46,7 @@ struct TaskStateBase {
     }
 };
 
-template <typename T> struct TaskState : TaskStateBase {
-    std::optional<T> Value;
-};
+template <typename T> struct TaskState : TaskStateBase { std::optional<T> Value; };
 template <> struct TaskState<void> : TaskStateBase {};
 
 template <typename T> struct TaskPromiseBase {
@@ -75,115 +74,35 @@ template <typename T> struct TaskPromiseBase {
 
 } // namespace Detail
 
-// An awaitable task that starts at once and resumes its awaiters on the frame loop. Move-only. A failure is
-// rethrown to the awaiter; one that nobody awaits is reported.
-template <typename T = void> class Task {
+template <typename T> class Task;
+
+namespace Detail {
+
+// What every kind of task shares: the move-only handle on the shared state, the state queries, awaiting and
+// the report of a failure nobody observed. Each kind adds how its result is made and read.
+template <typename T> class TaskBase {
 public:
-    using State = Detail::TaskState<T>;
+    using State = TaskState<T>;
 
-    struct promise_type : Detail::TaskPromiseBase<T> {
-        Task get_return_object() { return Task(this->State); }
-        template <typename U> void return_value(U&& v) { this->State->Value.emplace(std::forward<U>(v)); }
-    };
-
-    Task() = default;
-    explicit Task(std::shared_ptr<State> s) : _state(std::move(s)) {}
-    Task(Task&& o) noexcept : _state(std::move(o._state)) {}
-    Task& operator=(Task&& o) noexcept {
+    TaskBase() = default;
+    explicit TaskBase(std::shared_ptr<State> s) : _state(std::move(s)) {}
+    TaskBase(TaskBase&& o) noexcept : _state(std::move(o._state)) {}
+    TaskBase& operator=(TaskBase&& o) noexcept {
         if (this != &o) {
             Release();
             _state = std::move(o._state);
         }
         return *this;
     }
-    Task(const Task&) = delete;
-    Task& operator=(const Task&) = delete;
-    ~Task() { Release(); }
+    TaskBase(const TaskBase&) = delete;
+    TaskBase& operator=(const TaskBase&) = delete;
+    ~TaskBase() { Release(); }
 
-    static Task FromResult(T value) {
-        auto s = std::make_shared<State>();
-        s->Value.emplace(std::move(value));
-        s->Done = true;
-        return Task(s);
-    }
-    static Task FromException(std::exception_ptr e) {
+    static Task<T> FromException(std::exception_ptr e) {
         auto s = std::make_shared<State>();
         s->Error = e;
         s->Done = true;
-        return Task(s);
-    }
-
-    bool Valid() const { return _state != nullptr; }
-    bool IsCompleted() const { return !_state || _state->Done; }
-    bool IsFaulted() const { return _state && _state->Done && _state->Error; }
-    bool IsCanceled() const;
-    // The result of a completed task; rethrows its failure.
-    T GetResult() {
-        _state->Observed = true;
-        if (_state->Error)
-            std::rethrow_exception(_state->Error);
-        return std::move(*_state->Value);
-    }
-    // Lets the task run on with nobody waiting; a failure is then reported.
-    void Forget() { Release(); }
-
-    bool await_ready() const noexcept { return IsCompleted(); }
-    void await_suspend(std::coroutine_handle<> h) { _state->Continuation = h; }
-    T await_resume() {
-        if (!_state)
-            throw std::logic_error("awaiting an empty task");
-        return GetResult();
-    }
-
-    std::shared_ptr<State> SharedState() const { return _state; }
-
-private:
-    void Release() {
-        if (!_state)
-            return;
-        _state->HasOwner = false;
-        if (_state->Done && _state->Error && !_state->Observed) {
-            _state->Observed = true;
-            ReportUnhandledFailure(_state->Error);
-        }
-        _state.reset();
-    }
-    std::shared_ptr<State> _state;
-};
-
-template <> class Task<void> {
-public:
-    using State = Detail::TaskState<void>;
-
-    struct promise_type : Detail::TaskPromiseBase<void> {
-        Task get_return_object() { return Task(this->State); }
-        void return_void() {}
-    };
-
-    Task() = default;
-    explicit Task(std::shared_ptr<State> s) : _state(std::move(s)) {}
-    Task(Task&& o) noexcept : _state(std::move(o._state)) {}
-    Task& operator=(Task&& o) noexcept {
-        if (this != &o) {
-            Release();
-            _state = std::move(o._state);
-        }
-        return *this;
-    }
-    Task(const Task&) = delete;
-    Task& operator=(const Task&) = delete;
-    ~Task() { Release(); }
-
-    static Task Completed() {
-        auto s = std::make_shared<State>();
-        s->Done = true;
-        return Task(s);
-    }
-    static Task FromException(std::exception_ptr e) {
-        auto s = std::make_shared<State>();
-        s->Error = e;
-        s->Done = true;
-        return Task(s);
+        return Task<T>(s);
     }
 
     bool Valid() const { return _state != nullptr; }
@@ -200,20 +119,16 @@ public:
             return false;
         }
     }
-    void GetResult() {
-        if (!_state)
-            return;
-        _state->Observed = true;
-        if (_state->Error)
-            std::rethrow_exception(_state->Error);
-    }
+    // Lets the task run on with nobody waiting; a failure is then reported.
     void Forget() { Release(); }
 
     bool await_ready() const noexcept { return IsCompleted(); }
     void await_suspend(std::coroutine_handle<> h) { _state->Continuation = h; }
-    void await_resume() { GetResult(); }
 
     std::shared_ptr<State> SharedState() const { return _state; }
+
+protected:
+    std::shared_ptr<State> _state;
 
 private:
     void Release() {
@@ -226,20 +141,71 @@ private:
         }
         _state.reset();
     }
-    std::shared_ptr<State> _state;
 };
 
-template <typename T> bool Task<T>::IsCanceled() const {
-    if (!IsFaulted())
-        return false;
-    try {
-        std::rethrow_exception(_state->Error);
-    } catch (const OperationCanceledException&) {
-        return true;
-    } catch (...) {
-        return false;
+} // namespace Detail
+
+// An awaitable task that starts at once and resumes its awaiters on the frame loop. Move-only. A failure is
+// rethrown to the awaiter; one that nobody awaits is reported.
+template <typename T = void> class Task : public Detail::TaskBase<T> {
+public:
+    using State = Detail::TaskState<T>;
+
+    struct promise_type : Detail::TaskPromiseBase<T> {
+        Task get_return_object() { return Task(this->State); }
+        template <typename U> void return_value(U&& v) { this->State->Value.emplace(std::forward<U>(v)); }
+    };
+
+    Task() = default;
+    explicit Task(std::shared_ptr<State> s) : Detail::TaskBase<T>(std::move(s)) {}
+
+    static Task FromResult(T value) {
+        auto s = std::make_shared<State>();
+        s->Value.emplace(std::move(value));
+        s->Done = true;
+        return Task(s);
     }
-}
+    // The result of a completed task; rethrows its failure.
+    T GetResult() {
+        this->_state->Observed = true;
+        if (this->_state->Error)
+            std::rethrow_exception(this->_state->Error);
+        return std::move(*this->_state->Value);
+    }
+    T await_resume() {
+        if (!this->_state)
+            throw std::logic_error("awaiting an empty task");
+        return GetResult();
+    }
+};
+
+template <> class Task<void> : public Detail::TaskBase<void> {
+public:
+    using State = Detail::TaskState<void>;
+
+    struct promise_type : Detail::TaskPromiseBase<void> {
+        Task get_return_object() { return Task(this->State); }
+        void return_void() {}
+    };
+
+    Task() = default;
+    explicit Task(std::shared_ptr<State> s) : TaskBase(std::move(s)) {}
+
+    static Task Completed() {
+        auto s = std::make_shared<State>();
+        s->Done = true;
+        return Task(s);
+    }
+    // Rethrows the failure of a completed task; an empty task has none.
+    void GetResult() {
+        if (!_state)
+            return;
+        _state->Observed = true;
+        if (_state->Error)
+            std::rethrow_exception(_state->Error);
+    }
+    void await_resume() { GetResult(); }
+};
 
 // The producer side of a task completed by hand (a callback-based API, a popup's end). Dropping it
 // unfinished abandons whatever awaits its task.

@@ -1,5 +1,6 @@
 #include "engine/core/Runtime.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cstdlib>
 
@@ -15,6 +16,7 @@ Runtime* g_current = nullptr;
 
 Runtime::Runtime() : _previous(g_current) {
     g_current = this;
+    ReserveFrameOrder();
     _world = std::make_unique<World>();
     _scenes = std::make_unique<SceneManager>(*this);
     _resources = std::make_unique<Resources>();
@@ -28,6 +30,7 @@ Runtime::~Runtime() {
         _systems.pop_back();
     }
     _systemIndex.clear();
+    _frame.clear();
     _world.reset();
     g_current = _previous;
 }
@@ -40,27 +43,49 @@ Runtime& Runtime::Current() {
     return *g_current;
 }
 
-bool Runtime::HasCurrent() { return g_current != nullptr; }
+bool Runtime::HasCurrent() {
+    return g_current != nullptr;
+}
 
 void Runtime::AddSystem(std::type_index key, std::unique_ptr<System> sys) {
+    System* made = sys.get();
     auto it = _systemIndex.find(key);
     if (it != _systemIndex.end()) {
+        // A replacement takes the place of the system it replaces, in ownership and in the frame.
         for (auto& s : _systems)
             if (s.get() == it->second) {
+                for (auto& slot : _frame)
+                    if (slot.Sys == it->second)
+                        slot.Sys = made;
                 s = std::move(sys);
-                it->second = s.get();
+                it->second = made;
                 return;
             }
     }
-    _systemIndex[key] = sys.get();
+    _systemIndex[key] = made;
     _systems.push_back(std::move(sys));
+    auto slot = std::find_if(_frame.begin(), _frame.end(), [&](const FrameSlot& f) { return f.Key == key; });
+    if (slot == _frame.end())
+        slot = _frame.insert(_frame.end(), FrameSlot{key, key.name()});
+    slot->Sys = made;
+    slot->JoinedWalk = _walk;
 }
 
 template <typename F> void Runtime::EachSystem(F&& f) {
-    // Systems made during the walk join at the next phase.
-    const size_t count = _systems.size();
+    // Systems made during the walk join at the next phase; slots reserved for them are already in place.
+    const long long walk = ++_walk;
+    const size_t count = _frame.size();
     for (size_t i = 0; i < count; ++i)
-        f(*_systems[i]);
+        if (System* s = _frame[i].Sys; s && _frame[i].JoinedWalk != walk)
+            f(*s);
+}
+
+std::vector<std::string> Runtime::FrameOrder() const {
+    std::vector<std::string> names;
+    names.reserve(_frame.size());
+    for (const auto& slot : _frame)
+        names.push_back(slot.Name);
+    return names;
 }
 
 void Runtime::Tick(float deltaSeconds) {
@@ -93,10 +118,20 @@ void Runtime::SetPaused(bool paused) {
     _world->BroadcastPause(paused);
 }
 
-float Time::Delta() { return Runtime::Current().GetTime().DeltaTime; }
-float Time::UnscaledDelta() { return Runtime::Current().GetTime().UnscaledDeltaTime; }
-double Time::Now() { return Runtime::Current().GetTime().TimeSinceStart; }
-double Time::UnscaledNow() { return Runtime::Current().GetTime().UnscaledTime; }
-long long Time::Frame() { return Runtime::Current().GetTime().FrameCount; }
+float Time::Delta() {
+    return Runtime::Current().GetTime().DeltaTime;
+}
+float Time::UnscaledDelta() {
+    return Runtime::Current().GetTime().UnscaledDeltaTime;
+}
+double Time::Now() {
+    return Runtime::Current().GetTime().TimeSinceStart;
+}
+double Time::UnscaledNow() {
+    return Runtime::Current().GetTime().UnscaledTime;
+}
+long long Time::Frame() {
+    return Runtime::Current().GetTime().FrameCount;
+}
 
 } // namespace Engine

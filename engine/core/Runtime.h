@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -39,7 +40,8 @@ public:
     Time& GetTime() { return _time; }
     const Time& GetTime() const { return _time; }
 
-    // The system of type T, made and registered on first use.
+    // The system of type T, made on first use. It runs in its fixed place of the frame order (see
+    // FrameOrder.cpp) however late it is made; a system outside that order runs after the engine's own.
     template <typename T> T& GetSystem() {
         auto it = _systemIndex.find(std::type_index(typeid(T)));
         if (it != _systemIndex.end())
@@ -60,7 +62,23 @@ public:
         return ref;
     }
 
+    // The frame order by system name: the engine's own in their fixed places (made or not yet), then
+    // every other in the order it was made. Development builds print it at start.
+    std::vector<std::string> FrameOrder() const;
+
 private:
+    // One place in the frame order, filled when its system is made.
+    struct FrameSlot {
+        std::type_index Key;
+        std::string Name;
+        System* Sys = nullptr;
+        long long JoinedWalk = -1; // a system made during a phase joins at the next one
+    };
+    template <typename T> void ReserveSlot(const char* name) {
+        _frame.push_back(FrameSlot{std::type_index(typeid(T)), name});
+    }
+    // Reserves the engine's systems' places, once, as the runtime is made (FrameOrder.cpp).
+    void ReserveFrameOrder();
     void AddSystem(std::type_index key, std::unique_ptr<System> sys);
     template <typename F> void EachSystem(F&& f);
 
@@ -70,8 +88,10 @@ private:
     std::unique_ptr<World> _world;
     std::unique_ptr<SceneManager> _scenes;
     std::unique_ptr<Resources> _resources;
-    std::vector<std::unique_ptr<System>> _systems;
+    std::vector<std::unique_ptr<System>> _systems; // in the order made; torn down in reverse
     std::unordered_map<std::type_index, System*> _systemIndex;
+    std::vector<FrameSlot> _frame;
+    long long _walk = 0;
 };
 
 } // namespace Engine

@@ -3,7 +3,7 @@
 namespace Engine {
 
 // A per-frame service of the engine (routines, tasks, tweens, input, web, audio, rendering). The runtime
-// calls every system's hooks in registration order at fixed points of the frame:
+// calls every system's hooks in the fixed frame order (FrameOrder.cpp) at fixed points of the frame:
 // EarlyUpdate → components' Start and Update → Update → PreLateUpdate → components' LateUpdate →
 // PostLateUpdate → end of frame (destruction, scene loads) → Render.
 class System {

@@ -1,7 +1,5 @@
 #include "engine/input/Input.h"
 
-#include "engine/core/Runtime.h"
-
 namespace Engine {
 
 namespace {
@@ -83,12 +81,7 @@ bool InputSystem::HasPendingInput() const {
     return false;
 }
 
-void InputSystem::BeginFrame() {
-    long long frame = Runtime::HasCurrent() ? Runtime::Current().GetTime().FrameCount : _appliedFrame + 1;
-    if (frame == _appliedFrame)
-        return;
-    _appliedFrame = frame;
-
+void InputSystem::EarlyUpdate() {
     _frameEvents.clear();
     _text.clear();
     _keysDown.fill(false);

@@ -33,8 +33,8 @@ struct Touch {
 };
 
 // The player's input as frames see it. Backends and tests queue raw changes at any time; the start of
-// the next frame (EarlyUpdate, or the first BeginFrame of that frame) turns them into that frame's pointer
-// events, touch list, keys and text. Scripted input (taps, drags, key presses) spreads over coming frames.
+// the next frame (EarlyUpdate, first in the frame order) turns them into that frame's pointer events, touch
+// list, keys and text. Scripted input (taps, drags, key presses) spreads over coming frames.
 // Reached through Runtime::GetSystem<InputSystem>().
 class InputSystem : public System {
 public:
@@ -53,9 +53,6 @@ public:
     void SimulateKeyPress(KeyCode key);
     bool HasPendingInput() const;
 
-    // Applies the queued changes once per frame; later calls in the same frame do nothing.
-    void BeginFrame();
-
     const std::vector<PointerEvent>& PointerEvents() const { return _frameEvents; }
     const std::vector<Touch>& Touches() const { return _touches; }
     int TouchCount() const { return static_cast<int>(_touches.size()); }
@@ -72,7 +69,8 @@ public:
     // Text typed this frame (UTF-8).
     const std::string& InputString() const { return _text; }
 
-    void EarlyUpdate() override { BeginFrame(); }
+    // Applies the changes queued for this frame.
+    void EarlyUpdate() override;
     // Pointers held while the app goes to the background are cancelled.
     void OnPause(bool paused) override;
 
@@ -110,7 +108,6 @@ private:
     void Apply(const Raw& raw);
 
     std::deque<std::vector<Raw>> _queue; // [0] is applied at the next frame start
-    long long _appliedFrame = -1;
     std::vector<PointerEvent> _frameEvents;
     std::vector<Touch> _touches;
     std::array<PointerState, MaxPointers> _pointers{};

@@ -22,8 +22,8 @@ void EventSystem::RemoveRaycaster(IPointerRaycaster* r) {
 
 void EventSystem::EarlyUpdate() {
     auto& runtime = Runtime::Current();
+    // The input system comes first in the frame order, so the frame's events are in place.
     auto& input = runtime.GetSystem<InputSystem>();
-    input.BeginFrame();
     if (input.PointerEvents().empty())
         return;
     runtime.GetSystem<UiSystem>().UpdateLayout();

@@ -16,13 +16,13 @@ namespace Engine {
 
 class Graphic;
 
-// Routes the frame's pointer events to handlers at the start of every frame (EarlyUpdate, before any
-// component's Update). A press goes to the top-most hit only: UI graphics in drawing order first, then the
-// 3D raycasters where no graphic took it; a hit with no handler at or above it swallows the press (a
-// full-screen blocker). Down goes to the nearest down handler (else the press belongs to the nearest click
-// handler); moving beyond DragThreshold starts a drag on the nearest drag handler and cancels the click;
-// up goes to the pressed object, and a click follows when the pointer is released over that same object.
-// Reached through Runtime::GetSystem<EventSystem>(); canvases create it.
+// Routes the frame's pointer events to handlers at the start of every frame (EarlyUpdate, right after the
+// input system and before any component's Update). A press goes to the top-most hit only: UI graphics in
+// drawing order first, then the 3D raycasters where no graphic took it; a hit with no handler at or above it
+// swallows the press (a full-screen blocker). Down goes to the nearest down handler (else the press belongs
+// to the nearest click handler); moving beyond DragThreshold starts a drag on the nearest drag handler and
+// cancels the click; up goes to the pressed object, and a click follows when the pointer is released over
+// that same object. Reached through Runtime::GetSystem<EventSystem>(); canvases create it.
 class EventSystem : public System {
 public:
     float DragThreshold = 10.0f; // pixels

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "app/mvvm/SceneVM.h"
 #include "app/mvvm/SingletonComponent.h"
 #include "app/mvvm/VM.h"
 #include "app/scene/HomeSceneContext.h"
 #include "app/scene/InGameSceneContext.h"
 #include "app/scene/SceneRouter.h"
+#include "app/scene/SceneVM.h"
 #include "engine/async/TaskScheduler.h"
 #include "engine/rx/MessageBroker.h"
 #include "tests/support/Harness.h"

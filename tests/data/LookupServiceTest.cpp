@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/util/EnumExt.h"
 #include "data/model/DBModel.h"
 #include "data/service/ParameterService.h"
 #include "data/service/WordService.h"

@@ -2,6 +2,7 @@
 #include <climits>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "data/model/DBModel.h"
 #include "ingame/stage_progress/NormalStageService.h"

@@ -3,9 +3,9 @@
 #include <memory>
 #include <type_traits>
 
-#include "app/mvvm/SceneModel.h"
 #include "app/mvvm/VM.h"
 #include "app/scene/ISceneContext.h"
+#include "app/scene/SceneModel.h"
 #include "app/scene/SceneRouter.h"
 #include "app/ui/GlobalUI.h"
 #include "engine/async/TaskScheduler.h"
@@ -18,14 +18,18 @@ void SubscribeSceneContexts(Engine::Component& owner, std::function<void(std::sh
 // Base of the scene view-models: builds the scene model when the scene starts, opens the curtain once bound,
 // and closes it before routing to the next scene.
 template <typename TModel> class SceneVM : public Shared::MVVM::VM<TModel> {
-    static_assert(std::is_base_of_v<SceneModel, TModel>, "a scene view-model's model derives from SceneModel");
+    static_assert(std::is_base_of_v<SceneModel, TModel>,
+                  "a scene view-model's model derives from SceneModel");
     static_assert(std::is_default_constructible_v<TModel>, "scene models are made with no arguments");
 
 public:
-    Engine::Task<void> InitAsync(std::shared_ptr<TModel> model) override { return SceneInitAsync(std::move(model)); }
+    Engine::Task<void> InitAsync(std::shared_ptr<TModel> model) override {
+        return SceneInitAsync(std::move(model));
+    }
 
     void SetEvent() override {
-        Shared::MVVM::Detail::SubscribeSceneContexts(*this, [this](std::shared_ptr<ISceneContext> ctx) { Exit(ctx); });
+        Shared::MVVM::Detail::SubscribeSceneContexts(
+            *this, [this](std::shared_ptr<ISceneContext> ctx) { Exit(ctx); });
     }
 
     // Starts the exit and returns at once.
@@ -38,7 +42,8 @@ public:
     }
 
 protected:
-    // The scene start: a fresh model, then InitAsync through its slot; a failure goes to the unhandled report.
+    // The scene start: a fresh model, then InitAsync through its slot; a failure goes to the unhandled
+    // report.
     void Start() override { RunSceneStart().Forget(); }
 
     Engine::Task<void> SceneInitAsync(std::shared_ptr<TModel> model) {
