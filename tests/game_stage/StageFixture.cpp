@@ -62,6 +62,15 @@ int StageFixture::Coins() {
     return WalletService::I().Coin.Value();
 }
 
+void StageFixture::SetParameter(const std::string& key, double value) {
+    EditSource("game/parameter.json", [&](nlohmann::ordered_json& d) {
+        for (auto& row : d["parameter"])
+            if (row["keyword"] == key)
+                row["number"] = value;
+    });
+    Publish();
+}
+
 void StageFixture::Wait(double seconds) {
     H().RunSeconds(seconds);
 }

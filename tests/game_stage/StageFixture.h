@@ -38,6 +38,8 @@ protected:
     void TapButtonOf(BasePopup& popup, const std::string& name);
     template <typename T> T* Popup();
     int Coins();
+    // A parameter of the sample master data, published for the next boot.
+    void SetParameter(const std::string& key, double value);
     // Lets frames run for the given virtual seconds.
     void Wait(double seconds);
 };

@@ -25,14 +25,6 @@ class StageFlow : public StageFixture {
 protected:
     StateType State() { return Scene()->GetModel()->Game->State.CurrentState.Value(); }
     int Moves() { return Scene()->GetModel()->Game->MoveCount.Value(); }
-    void SetParameter(const std::string& key, double value) {
-        EditSource("game/parameter.json", [&](nlohmann::ordered_json& d) {
-            for (auto& row : d["parameter"])
-                if (row["keyword"] == key)
-                    row["number"] = value;
-        });
-        Publish();
-    }
     // Stage 1 with the board of another content and a move budget.
     void SetFirstStage(int contentId, int moveCount) {
         EditSource("game/stage_normal.json", [&](nlohmann::ordered_json& d) {
