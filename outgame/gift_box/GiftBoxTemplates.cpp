@@ -158,7 +158,7 @@ BuiltBox BuildBox(Engine::GameObject& root) {
 
 void BuildAnimView(Engine::GameObject& root) {
     BuiltBox b = BuildBox(root);
-    auto* hint = Engine::UiFactory::CreateText("Hint", &root.GetTransform(), "Touch to open!", 36.0f,
+    auto* hint = Engine::UiFactory::CreateText("Hint", &root.GetTransform(), "Open the gift!", 36.0f,
                                                {400.0f, 56.0f}, Engine::Colors::White);
     hint->SetAlignment(Engine::TextAnchor::MiddleCenter);
     hint->GetRectTransform()->SetAnchoredPosition({0.0f, -250.0f});

@@ -15,6 +15,7 @@
 #include "outgame/gift_box/GiftBoxUtil.h"
 #include "outgame/item/ItemData.h"
 #include "outgame/item_view/ItemThumbView.h"
+#include "outgame/roulette/DemoScene.h"
 #include "outgame/roulette/RoulettePanel.h"
 #include "outgame/roulette/RouletteTemplates.h"
 #include "outgame/win_streak_badge/WinStreakBadgeTemplate.h"
@@ -235,6 +236,33 @@ TEST_F(WinStreakBadgeTest, ALockedStreakHidesTheBadge) {
     auto* badge = MakeBadge();
     badge->Init(std::make_shared<Kel::WinStreak::WinStreakModel>(true, 10));
     EXPECT_FALSE(badge->GetGameObject().ActiveSelf());
+}
+
+} // namespace
+
+namespace {
+
+class RouletteDemoTest : public OutGameUITest::OutGameUIFixture {};
+
+TEST_F(RouletteDemoTest, TheDemoTakesOneRewardTapThenClosesByItself) {
+    Start();
+    H().Scenes().LoadScene(Kel::Roulette::RouletteTemplates::DemoSceneName);
+    H().RunFrames(2);
+    auto* demo = H().Scenes().FindFirstObjectOfType<Kel::Roulette::DemoScene>();
+    ASSERT_NE(demo, nullptr);
+    auto* panel = demo->_roulettePanel.Get();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->_closeBtnText.Get()->GetText(), "$10 is enough");
+    int closes = 0;
+    panel->OnClickCloseBtn().Subscribe([&](Engine::Unit) { ++closes; }).AddTo(panel);
+    Tap(panel->_rewardBtn);
+    EXPECT_TRUE(demo->_isReciveReward);
+    EXPECT_EQ(panel->_closeBtnText.Get()->GetText(), "Tap to Next Stage");
+    std::string won = panel->_rewardBtnText.Get()->GetText();
+    Tap(panel->_rewardBtn);
+    EXPECT_EQ(panel->_rewardBtnText.Get()->GetText(), won);
+    RunSeconds(2.1);
+    EXPECT_EQ(closes, 1);
 }
 
 } // namespace
