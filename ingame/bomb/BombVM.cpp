@@ -136,6 +136,7 @@ void BombVM::Explode() {
             fx->Play();
         StageSound::I().Play(_explosionSoundIndex);
     });
+    seq.SetEase(Engine::Ease::Linear); // the timeline runs evenly; each part carries its own ease
     seq.SetLink(&GetGameObject());
     seq.Play();
     _explodeSequence = seq;

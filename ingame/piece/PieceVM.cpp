@@ -212,6 +212,7 @@ void PieceVM::PlayPlan(const FlightPlan& plan) {
         seq.AppendCallback([] { PublishBombGameOver(); });
         break;
     }
+    seq.SetEase(Engine::Ease::Linear); // the timeline runs evenly; each part carries its own ease
     seq.SetLink(&GetGameObject());
     seq.Play();
     _moveSequence = seq;
@@ -352,6 +353,7 @@ void PieceVM::Fix(bool playSound, bool immediately) {
                                                    time)
                      .SetEase(kFlightEase));
     seq.AppendCallback(arrive);
+    seq.SetEase(Engine::Ease::Linear); // the timeline runs evenly; each part carries its own ease
     seq.SetLink(&GetGameObject());
     seq.Play();
     _returnTween = seq;

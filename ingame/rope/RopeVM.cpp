@@ -236,6 +236,7 @@ void RopeVM::OnCut() {
     seq.Join(
         Engine::Tweens::LocalRotate(right, {0.0f, 0.0f, -turn}, _cutDuration, Engine::RotateMode::AddLocal)
             .SetEase(_cutEase));
+    seq.SetEase(Engine::Ease::Linear); // the timeline runs evenly; each part carries its own ease
     seq.SetLink(&GetGameObject());
     seq.Play();
     _cutSequence = seq;

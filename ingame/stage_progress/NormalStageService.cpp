@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "data/master/game/StageNormalDAO.h"
+#include "data/master/game/StageNormalOrderDAO.h"
 #include "data/model/DBModel.h"
 
 using Shared::Database::DBModel;
@@ -14,6 +16,10 @@ std::vector<std::shared_ptr<const T>> ConstRows(const std::vector<std::shared_pt
 }
 
 } // namespace
+
+bool NormalStageService::IsHardLevel(const Shared::Database::Game::StageNormalOrderDTO& order) {
+    return order.CellType == 1;
+}
 
 int NormalStageService::TotalCount() const {
     const auto* row = DBModel::I().Player.PlayerNormalStage.Value();

@@ -5,8 +5,11 @@
 #include <vector>
 
 #include "app/mvvm/Singleton.h"
-#include "data/master/game/StageNormalDAO.h"
-#include "data/master/game/StageNormalOrderDAO.h"
+
+namespace Shared::Database::Game {
+struct StageNormalDTO;
+struct StageNormalOrderDTO;
+} // namespace Shared::Database::Game
 
 // The player's stage count (the next stage to play) and the choice of order row and stage row for a count.
 // Beyond the last listed order the game goes on forever through the rows marked for repetition.
@@ -31,9 +34,7 @@ public:
     StagePair GetStageByTotalCount(int count) const;
     // The first stage row with that stage id, or null.
     StageRow GetStage(int stageId) const;
-    static bool IsHardLevel(const Shared::Database::Game::StageNormalOrderDTO& order) {
-        return order.CellType == 1;
-    }
+    static bool IsHardLevel(const Shared::Database::Game::StageNormalOrderDTO& order);
 
     // Count + 1, saved; returns the new count.
     int AddTotalCount();
