@@ -1,8 +1,9 @@
 # Shared build rules: warnings, sanitizers, one static library per folder.
 
+include(${CMAKE_CURRENT_LIST_DIR}/IncludeRoots.cmake)
+
 add_library(kel_options INTERFACE)
 target_compile_options(kel_options INTERFACE -Wall -Wextra)
-target_include_directories(kel_options INTERFACE ${PROJECT_SOURCE_DIR})
 if(KEL_SANITIZE)
   target_compile_options(kel_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(kel_options INTERFACE -fsanitize=address,undefined)
@@ -25,6 +26,12 @@ function(kel_add_library name)
   else()
     add_library(${name} INTERFACE)
     target_link_libraries(${name} INTERFACE kel_options ${ARG_DEPS})
+  endif()
+  # A top folder's library publishes its own folder; others (test support) say what they publish.
+  get_filename_component(parent ${ARG_DIR} DIRECTORY)
+  if(parent STREQUAL PROJECT_SOURCE_DIR)
+    file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${ARG_DIR})
+    kel_include_root(${name} FOLDERS ${folder})
   endif()
 endfunction()
 
@@ -53,4 +60,5 @@ function(kel_add_bench name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE kel_options ${ARG_DEPS} benchmark::benchmark)
+  kel_include_root(${name} FOLDERS bench)
 endfunction()
