@@ -48,11 +48,25 @@ function(kel_add_test name)
   add_executable(${name} ${srcs})
   target_link_libraries(${name} PRIVATE kel_options ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   include(GoogleTest)
-  # Tests run with no audio device and no display; a test that wants a window starts its own X server.
-  set(test_env "ALSOFT_DRIVERS=null" "SDL_VIDEODRIVER=dummy" "SDL_AUDIODRIVER=dummy"
-      "KEL_SOURCE_DIR=${PROJECT_SOURCE_DIR}" "KEL_BINARY_DIR=${PROJECT_BINARY_DIR}")
-  string(REPLACE ";" "\\;" test_env_escaped "${test_env}")
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "${test_env_escaped}")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+  kel_test_environment(${name})
+endfunction()
+
+# The environment every test of a GoogleTest program runs in: no audio device, no display (a test that
+# wants a window starts its own X server), the source and build folders, and a temp folder inside the
+# build folder so that two builds' suites can run at once. Extra NAME=VALUE entries may follow.
+# gtest_discover_tests drops all but the first entry of a list-valued property (it re-splits the list),
+# so the environment is set by a CTest include file that runs after the discovered tests are added.
+set(KEL_TEST_TMPDIR ${PROJECT_BINARY_DIR}/test-tmp)
+file(MAKE_DIRECTORY ${KEL_TEST_TMPDIR})
+function(kel_test_environment target)
+  set(env "ALSOFT_DRIVERS=null" "SDL_VIDEODRIVER=dummy" "SDL_AUDIODRIVER=dummy"
+          "KEL_SOURCE_DIR=${PROJECT_SOURCE_DIR}" "KEL_BINARY_DIR=${PROJECT_BINARY_DIR}"
+          "TMPDIR=${KEL_TEST_TMPDIR}" ${ARGN})
+  set(file ${CMAKE_CURRENT_BINARY_DIR}/${target}_environment.cmake)
+  file(WRITE ${file}
+       "if(${target}_TESTS)\n  set_tests_properties(\${${target}_TESTS} PROPERTIES ENVIRONMENT [==[${env}]==])\nendif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${file})
 endfunction()
 
 # kel_add_bench(name SOURCES ... DEPS ...)

@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/platform/DesktopUrl.h"
 #include "engine/platform/GameLoop.h"
 #include "engine/platform/LaunchOptions.h"
 #include "engine/render/RenderSystem.h"
@@ -58,8 +59,11 @@ int main(int argc, char** argv) {
         Sdk::SimulationSettings::ApplyFile(app.PersistentDataPath / Sdk::SimulationSettings::FileName);
     for (const auto& error : sdkSettings.Errors)
         std::fprintf(stderr, "%s: %s: %s\n", program, Sdk::SimulationSettings::FileName, error.c_str());
-    if (!options.Headless)
+    if (!options.Headless) {
         Sdk::InstallSimulatedScreens();
+        // Web pages and mail go to the desktop; headless runs only record them.
+        app.SetUrlHandler([](const std::string& url) { Engine::OpenUrlOnDesktop(url); });
+    }
 
     Engine::BackendSettings screen;
     screen.Width = options.Width;

@@ -11,11 +11,20 @@ void SafeAreaBounds::Awake() {
     AdjustView(app.ScreenWidth, app.ScreenHeight);
 }
 
+void SafeAreaBounds::Update() {
+    const auto& app = Engine::Runtime::Current().App();
+    if (app.ScreenWidth != _width || app.ScreenHeight != _height || !(app.SafeArea == _safeArea))
+        AdjustView(app.ScreenWidth, app.ScreenHeight);
+}
+
 void SafeAreaBounds::AdjustView(int width, int height) {
     AdjustView(width, height, Engine::Runtime::Current().App().SafeArea);
 }
 
 void SafeAreaBounds::AdjustView(int width, int height, const Engine::Rect& s) {
+    _width = width;
+    _height = height;
+    _safeArea = s;
     auto* rect = _rectTransform.Get();
     if (!rect || width <= 0 || height <= 0)
         return;

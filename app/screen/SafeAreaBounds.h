@@ -8,7 +8,8 @@ namespace Engine {
 class RectTransform;
 }
 
-// Keeps a panel inside the device's safe area (notches, bars) on the edges chosen.
+// Keeps a panel inside the device's safe area (notches, bars) on the edges chosen. A desktop window can
+// change its size while the game runs: the panel is fitted again when the screen or its safe area changes.
 class SafeAreaBounds : public Engine::Component {
 public:
     // The panel; its own rectangle when left empty.
@@ -24,4 +25,9 @@ public:
 
 protected:
     void Awake() override;
+    void Update() override;
+
+private:
+    int _width = 0, _height = 0;
+    Engine::Rect _safeArea{};
 };

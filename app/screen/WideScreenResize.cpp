@@ -13,10 +13,26 @@ void WideScreenResize::Awake() {
     Apply(app.ScreenWidth, app.ScreenHeight);
 }
 
+void WideScreenResize::Update() {
+    const auto& app = Engine::Runtime::Current().App();
+    if (app.ScreenWidth != _width || app.ScreenHeight != _height)
+        Apply(app.ScreenWidth, app.ScreenHeight);
+}
+
 void WideScreenResize::Apply(int screenWidth, int screenHeight) {
+    _width = screenWidth;
+    _height = screenHeight;
     auto* scaler = GetComponent<Engine::CanvasScaler>();
     if (!scaler || screenWidth <= 0)
         return;
-    if (WideScreenJudgeRate > static_cast<float>(screenHeight) / static_cast<float>(screenWidth))
+    const bool wide =
+        WideScreenJudgeRate > static_cast<float>(screenHeight) / static_cast<float>(screenWidth);
+    if (wide && !_matchingHeight) {
+        _sceneMatch = scaler->MatchWidthOrHeight;
+        _matchingHeight = true;
         scaler->MatchWidthOrHeight = 1.0f;
+    } else if (!wide && _matchingHeight) {
+        _matchingHeight = false;
+        scaler->MatchWidthOrHeight = _sceneMatch;
+    }
 }

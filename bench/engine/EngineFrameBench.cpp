@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/RatioReporter.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -114,4 +115,6 @@ BENCHMARK(EngineFrame);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return RunWithRatio(argc, argv, "EngineFrame", "PlainArrays");
+}

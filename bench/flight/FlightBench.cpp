@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/RatioReporter.h"
 #include "data/master/game/StageCameraDAO.h"
 #include "data/master/game/StageContentDAO.h"
 #include "engine/core/GameObject.h"
@@ -163,4 +164,6 @@ BENCHMARK(RawTests)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return RunWithRatio(argc, argv, "PlanOneTap", "RawTests");
+}

@@ -4,8 +4,8 @@
 #include <nlohmann/json.hpp>
 #include <sqlcipher/sqlite3.h>
 
+#include "bench/RatioReporter.h"
 #include "bench/save/BenchDatabase.h"
-#include "bench/save/RatioReporter.h"
 #include "data/api/MasterAPIClient.h"
 #include "data/api/MasterFileCodec.h"
 #include "data/api/MasterJsonReader.h"

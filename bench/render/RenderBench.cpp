@@ -1,11 +1,12 @@
 // One frame of a board-sized scene in the headless software renderer, against a baseline that submits the
 // same triangles, pre-built, straight to SDL_RenderGeometry (no projection, lighting, sorting or UI
-// layout). BM_FrameVersusBaseline reports the ratio of the two.
+// layout); the run ends with the ratio of the two. BM_FrameVersusBaseline also times both interleaved.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <string>
 
+#include "bench/RatioReporter.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Camera.h"
@@ -145,4 +146,6 @@ BENCHMARK(BM_FrameVersusBaseline)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return RunWithRatio(argc, argv, "BM_BoardFrame", "BM_PrebuiltTriangles");
+}

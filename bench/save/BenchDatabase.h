@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cerrno>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -14,14 +16,20 @@ struct BenchDatabase {
     std::filesystem::path Dir;
     std::unique_ptr<Engine::Runtime> Runtime;
 
-    explicit BenchDatabase(const std::string& name) : Dir(std::filesystem::temp_directory_path() / name) {
-        std::filesystem::remove_all(Dir);
-        std::filesystem::create_directories(Dir);
+    // A folder of its own under $TMPDIR, so benchmark runs at the same time never share one.
+    explicit BenchDatabase(const std::string& name) : Dir(MakeDir(name)) {
         Runtime = std::make_unique<Engine::Runtime>();
         Runtime->App().PersistentDataPath = Dir;
         auto& db = Shared::Database::SQLiteHelper::I();
         db.SetKeySource([] { return std::optional<std::string>("bench-key"); });
         db.Open();
+    }
+    static std::filesystem::path MakeDir(const std::string& name) {
+        std::string pattern = (std::filesystem::temp_directory_path() / (name + "-XXXXXX")).string();
+        if (!::mkdtemp(pattern.data()))
+            throw std::filesystem::filesystem_error("no temp folder for the benchmark", pattern,
+                                                    std::error_code(errno, std::generic_category()));
+        return pattern;
     }
     // The singletons outlive this (they go with the process); only the connection is closed here.
     ~BenchDatabase() {

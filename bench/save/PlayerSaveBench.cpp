@@ -2,8 +2,8 @@
 // connection. Target: at most 1.5x.
 #include <sqlcipher/sqlite3.h>
 
+#include "bench/RatioReporter.h"
 #include "bench/save/BenchDatabase.h"
-#include "bench/save/RatioReporter.h"
 #include "data/model/DBModel.h"
 #include "data/sqlite/SQLiteHelper.h"
 

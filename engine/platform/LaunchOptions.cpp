@@ -74,7 +74,8 @@ std::string LaunchUsage(std::string_view program) {
            "  --screenshot FILE  save the last frame as PNG\n"
            "  --data-dir DIR     folder for saved data (default $XDG_DATA_HOME/<game> or "
            "~/.local/share/<game>)\n"
-           "  --size WxH         window or frame size in pixels (default 540x960)\n";
+           "  --size WxH         window or frame size in pixels (default 540x960); a window that does\n"
+           "                     not fit the desktop shrinks, keeping its shape\n";
 }
 
 std::filesystem::path DefaultDataDir(std::string_view gameName) {

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
+#include "engine/render/WindowFit.h"
 
 namespace Engine {
 
@@ -62,15 +63,39 @@ WindowBackend::WindowBackend(const BackendSettings& settings) : _video(nullptr) 
     if (!_video.Ok())
         return;
     EnsureImageCodecs();
-    Uint32 flags = SDL_WINDOW_SHOWN | (settings.Resizable ? SDL_WINDOW_RESIZABLE : 0);
-    _window = SDL_CreateWindow(settings.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               std::max(settings.Width, 1), std::max(settings.Height, 1), flags);
+    const glm::ivec2 requested{std::max(settings.Width, 1), std::max(settings.Height, 1)};
+    // Within the desktop's usable area (without panels and docks), shrunk to fit and centred there.
+    SDL_Rect area{};
+    const bool knowsArea = SDL_GetDisplayUsableBounds(0, &area) == 0 && area.w > 0 && area.h > 0;
+    const DesktopRect usable{area.x, area.y, area.w, area.h};
+    DesktopRect place =
+        knowsArea ? FitWindow(requested, usable, {})
+                  : DesktopRect{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, requested.x, requested.y};
+    Uint32 flags = SDL_WINDOW_HIDDEN | (settings.Resizable ? SDL_WINDOW_RESIZABLE : 0);
+    _window = SDL_CreateWindow(settings.Title.c_str(), place.X, place.Y, place.Width, place.Height, flags);
     if (!_window) {
         Log::Error(std::string("window could not open: ") + SDL_GetError());
         return;
     }
-    // Frames are paced by the loop at the target frame rate, so no vsync.
-    _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED);
+    SDL_SetWindowMinimumSize(_window, std::min(place.Width, MinimumSize.x),
+                             std::min(place.Height, MinimumSize.y));
+    SDL_ShowWindow(_window);
+    // The window manager's frame is known once the window is shown; the window and its frame fit together.
+    WindowFrame frame;
+    if (knowsArea &&
+        SDL_GetWindowBordersSize(_window, &frame.Top, &frame.Left, &frame.Bottom, &frame.Right) == 0 &&
+        (frame.Top | frame.Left | frame.Bottom | frame.Right) != 0) {
+        DesktopRect framed = FitWindow(requested, usable, frame);
+        if (!(framed == place)) {
+            SDL_SetWindowSize(_window, framed.Width, framed.Height);
+            SDL_SetWindowPosition(_window, framed.X, framed.Y);
+        }
+    }
+    // Presenting waits for the display's refresh where the renderer can; the game loop also sleeps until
+    // each frame's deadline, so frames never come faster than the target rate either way.
+    _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!_renderer)
+        _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED);
     if (!_renderer)
         _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
     if (!_renderer)

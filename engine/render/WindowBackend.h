@@ -7,7 +7,8 @@
 
 namespace Engine {
 
-// A resizable desktop window (a portrait phone shape by default) drawn every frame. Mouse and touch
+// A resizable desktop window (a portrait phone shape by default) drawn every frame, opened inside the
+// desktop's usable area (shrunk, its shape kept, when the asked size does not fit). Mouse and touch
 // become pointer events, keys and typed text go to the input system, minimising pauses the runtime and
 // restoring resumes it, closing asks the application to quit.
 class WindowBackend final : public RenderBackend {
@@ -22,6 +23,8 @@ public:
     bool DrawsEveryFrame() const override { return true; }
     void PumpEvents(Runtime& runtime) override;
     SDL_Window* Window() const { return _window; }
+    // The window can be made no smaller than this (unless it opened smaller).
+    static constexpr glm::ivec2 MinimumSize{180, 320};
 
     // One SDL event into the runtime (exposed so tests can feed events without a display).
     void HandleEvent(const SDL_Event& event, Runtime& runtime);

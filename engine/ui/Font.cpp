@@ -78,7 +78,7 @@ GlyphInfo FontFace::Render(char32_t cp) {
     SDL_SetSurfaceBlendMode(g, SDL_BLENDMODE_NONE);
     SDL_BlitSurface(g, nullptr, page.Surface, &dst);
     SDL_FreeSurface(g);
-    page.ShelfX += dst.w + 1;
+    page.ShelfX += dst.w + 1; // the gaps stay transparent: text quads reach one pixel into them
     page.ShelfHeight = std::max(page.ShelfHeight, dst.h);
     ++page.Version;
     info.Visible = true;

@@ -276,7 +276,22 @@ void Text::OnPopulateMesh(UiMesh& mesh, const Rect& /*rect*/) {
         for (const auto& ch : _info.Characters) {
             if (!ch.IsVisible || ch.Page != p)
                 continue;
-            auto vert = [&](int k) { return UiVertex{ch.Vertices[k], ch.Uvs[k], ch.Colors[k]}; };
+            // The drawn quad takes in the transparent pixel right of and below the glyph on its page: the
+            // renderer leaves out a quad's last row and column, which would drop a glyph's bottom row (an
+            // underscore at a small size). Along the quad's own sides, so bent or turned glyphs keep it too.
+            const auto& surface = *_face->Pages()[static_cast<size_t>(p)]->Surface;
+            const float texelsW = (ch.Uvs[3].x - ch.Uvs[0].x) * static_cast<float>(surface.w);
+            const float texelsH = (ch.Uvs[0].y - ch.Uvs[1].y) * static_cast<float>(surface.h);
+            std::array<glm::vec2, 4> v = ch.Vertices;
+            std::array<glm::vec2, 4> uv = ch.Uvs;
+            if (texelsW >= 1.0f && texelsH >= 1.0f) {
+                const glm::vec2 right = (v[3] - v[0]) / texelsW, down = (v[0] - v[1]) / texelsH;
+                const float du = 1.0f / static_cast<float>(surface.w),
+                            dv = 1.0f / static_cast<float>(surface.h);
+                v[0] += down, v[3] += down + right, v[2] += right;
+                uv[0].y += dv, uv[3] += glm::vec2(du, dv), uv[2].x += du;
+            }
+            auto vert = [&](int k) { return UiVertex{v[k], uv[k], ch.Colors[k]}; };
             mesh.AddQuad(vert(0), vert(1), vert(2), vert(3));
         }
         if (mesh.Vertices.size() > first)
@@ -288,7 +303,16 @@ void Text::Draw(UiDrawContext& context, const Color& multiply) {
     if (!_face)
         return;
     const auto& mesh = GetMesh();
-    const glm::mat4 m = GetTransform().LocalToWorldMatrix();
+    glm::mat4 m = GetTransform().LocalToWorldMatrix();
+    // The glyphs are rasterised at the text's pixel size, so they go on whole screen pixels: between pixel
+    // centres a one-pixel stroke (an underscore at a small size) can vanish.
+    if (!mesh.Vertices.empty()) {
+        const glm::vec2 p = mesh.Vertices.front().Position;
+        const float wx = m[0][0] * p.x + m[1][0] * p.y + m[3][0],
+                    wy = m[0][1] * p.x + m[1][1] * p.y + m[3][1];
+        m[3][0] += std::round(wx) - wx;
+        m[3][1] += std::round(wy) - wy;
+    }
     size_t covered = 0;
     for (const auto& range : _ranges)
         covered += range.Count;

@@ -1,6 +1,8 @@
 #include "game/boot/LoadingScene.h"
 
 #include "app/popup/PopupFrame.h"
+#include "app/screen/SafeAreaBounds.h"
+#include "app/screen/WideScreenResize.h"
 #include "app/settings/GlobalParameter.h"
 #include "app/settings/GlobalSceneName.h"
 #include "app/sound/KelAudioManager.h"
@@ -47,19 +49,34 @@ void BuildKeptManagers() {
 }
 
 Engine::Text* AddText(Engine::Transform* parent, const char* name, const std::string& text, float size,
-                      const glm::vec2& box, const glm::vec2& position, const Engine::Color& color) {
+                      const glm::vec2& box, const glm::vec2& position, const Engine::Color& color,
+                      const glm::vec2& anchor = {0.5f, 0.5f}) {
     auto* label = Engine::UiFactory::CreateText(name, parent, text, size, box, color);
     label->SetAlignment(Engine::TextAnchor::MiddleCenter);
-    if (auto* rect = label->GetComponent<Engine::RectTransform>())
+    if (auto* rect = label->GetComponent<Engine::RectTransform>()) {
+        rect->SetAnchors(anchor, anchor);
         rect->SetAnchoredPosition(position);
+    }
     return label;
 }
 
+// The screen is laid out on the reference screen (640 x 1136): wide screens match its height, tall ones
+// its width, so the reference box always fits whole; the texts sit in the safe area, the versions at its
+// bottom edge.
 void BuildProgressScreen() {
     auto* canvas = Engine::UiFactory::CreateCanvas("LoadingCanvas", 0, GlobalParameter::ScreenSize);
-    auto* root = &canvas->GetTransform();
-    auto* background = Engine::UiFactory::CreateImage("Background", root, {0.0f, 0.0f}, Sky);
+    canvas->AddComponent<WideScreenResize>();
+    auto* background =
+        Engine::UiFactory::CreateImage("Background", &canvas->GetTransform(), {0.0f, 0.0f}, Sky);
     background->GetComponent<Engine::RectTransform>()->StretchToParent();
+
+    auto* safeArea = Engine::UiFactory::CreateRect("SafeArea", &canvas->GetTransform(), {0.0f, 0.0f});
+    safeArea->StretchToParent();
+    auto* bounds = safeArea->GetGameObject().AddComponent<SafeAreaBounds>();
+    bounds->_top = bounds->_bottom = bounds->_left = bounds->_right = true;
+    const auto& app = Engine::Runtime::Current().App();
+    bounds->AdjustView(app.ScreenWidth, app.ScreenHeight);
+    auto* root = &safeArea->GetGameObject().GetTransform();
 
     AddText(root, "Title", "Ball & Rope", 64.0f, {560.0f, 100.0f}, {0.0f, 180.0f}, Engine::Colors::White);
     auto* loadingText = AddText(root, "LoadingText", "Loading...", 32.0f, {360.0f, 50.0f}, {0.0f, -250.0f},
@@ -73,10 +90,11 @@ void BuildProgressScreen() {
     fill->SetFillMethod(Engine::Image::FillMethod::Horizontal);
     fill->SetFillOrigin(0);
 
-    auto* appVer =
-        AddText(root, "AppVersion", "", 22.0f, {240.0f, 40.0f}, {-180.0f, -520.0f}, Engine::Colors::White);
-    auto* masterInfo =
-        AddText(root, "MasterInfo", "", 22.0f, {240.0f, 40.0f}, {180.0f, -520.0f}, Engine::Colors::White);
+    const glm::vec2 bottom{0.5f, 0.0f};
+    auto* appVer = AddText(root, "AppVersion", "", 22.0f, {240.0f, 40.0f}, {-180.0f, 48.0f},
+                           Engine::Colors::White, bottom);
+    auto* masterInfo = AddText(root, "MasterInfo", "", 22.0f, {240.0f, 40.0f}, {180.0f, 48.0f},
+                               Engine::Colors::White, bottom);
 
     auto* vmObject = Engine::GameObject::Create("LoadingSceneVM");
     auto* view = vmObject->AddComponent<ProjectName::Loading::LoadingSceneView>();

@@ -129,7 +129,7 @@ void SimulatedPlatform::OpenUrl(const std::string& url) {
     _log.Add("OpenUrl", {query == std::string::npos ? url : url.substr(0, query) + "?..."});
     _urls.push_back(url);
     if (!IsOpenableUrl(url)) {
-        Engine::Log::Warning("sdk: refused to open an address that is not http, https or mailto");
+        Engine::Log::Error("sdk: refused to open an address that is not http, https or mailto");
         return;
     }
     if (Engine::Runtime::HasCurrent())

@@ -1,4 +1,3 @@
-#include <cstdlib>
 #include <filesystem>
 
 #include "app/popup/CommonPopup.h"
@@ -11,14 +10,12 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "tests/app_ui/GlobalUIFixture.h"
+#include "tests/support/TestFolders.h"
 
 namespace {
 
 std::filesystem::path ShotFile(const std::string& name) {
-    const char* bin = std::getenv("KEL_BINARY_DIR");
-    auto dir = (bin ? std::filesystem::path(bin) : std::filesystem::temp_directory_path()) / "screenshots";
-    std::filesystem::create_directories(dir);
-    return dir / name;
+    return TestSupport::OutputDir("screenshots") / name;
 }
 
 // The strongest channel: 0 red, 1 green, 2 blue.
@@ -69,8 +66,6 @@ TEST_F(CommonPopupShot, TitleTextAndBothButtonLabelsAreDrawnInsideThePanel) {
     Engine::FrameImage img = render.Capture();
     auto file = ShotFile("commonpopup.png");
     ASSERT_TRUE(render.SavePng(file));
-    std::filesystem::copy_file(file, "/work/notes/commonpopup.png",
-                               std::filesystem::copy_options::overwrite_existing);
 
     auto rectOf = [](auto* widget) {
         return widget->GetGameObject().template GetComponent<Engine::RectTransform>()->WorldRect();

@@ -63,6 +63,31 @@ TEST_F(ScreenFit, WideScreensMatchTheHeightOthersKeepTheSceneSetting) {
     EXPECT_FLOAT_EQ(scaler->MatchWidthOrHeight, 1.0f);
 }
 
+// A desktop window changes its shape while the game runs: the canvas and the safe-area panel follow.
+TEST_F(ScreenFit, AResizedWindowIsFittedAgainAndTheSceneSettingComesBack) {
+    auto& app = h.Runtime().App();
+    app.SetScreenSize(540, 960);
+    auto* canvas = Engine::UiFactory::CreateCanvas("Canvas");
+    auto* scaler = canvas->GetComponent<Engine::CanvasScaler>();
+    scaler->MatchWidthOrHeight = 0.3f;
+    canvas->AddComponent<WideScreenResize>();
+    auto* panel = Engine::UiFactory::CreateRect("Panel", &canvas->GetTransform(), {10, 10});
+    panel->GetGameObject().AddComponent<SafeAreaBounds>();
+    h.RunFrames(1);
+    struct Step {
+        int Width, Height;
+        float Match;
+    };
+    for (Step s :
+         {Step{1280, 720, 1.0f}, Step{768, 1024, 1.0f}, Step{450, 800, 0.3f}, Step{1280, 720, 1.0f}}) {
+        app.SetScreenSize(s.Width, s.Height);
+        app.SafeArea = {0, 0, static_cast<float>(s.Width), static_cast<float>(s.Height) - 40}; // a bar on top
+        h.RunFrames(1);
+        EXPECT_FLOAT_EQ(scaler->MatchWidthOrHeight, s.Match) << s.Width << "x" << s.Height;
+        EXPECT_FLOAT_EQ(panel->AnchorMax().y, (s.Height - 40.0f) / s.Height) << s.Width << "x" << s.Height;
+    }
+}
+
 TEST_F(ScreenFit, PageDotsLightOnlyTheChosenOne) {
     auto on = Engine::SpritePtr(), off = Engine::SpritePtr();
     h.Runtime().GetResources().RegisterTemplate("Prefabs/Dot", [](Engine::GameObject& root) {

@@ -27,13 +27,9 @@ struct HeadlessFrame {
     }
 };
 
-// Frames saved for looking at: under the build folder when the test runs under CTest, else in /tmp.
+// Frames saved for looking at, under the build folder.
 inline std::filesystem::path OutputFile(const std::string& name) {
-    const char* bin = std::getenv("KEL_BINARY_DIR");
-    std::filesystem::path dir = bin ? std::filesystem::path(bin) / "test-frames"
-                                    : std::filesystem::temp_directory_path() / "kel-test-frames";
-    std::filesystem::create_directories(dir);
-    return dir / name;
+    return TestSupport::OutputDir("test-frames") / name;
 }
 
 inline int Brightness(const Engine::Color32& c) {

@@ -10,12 +10,12 @@ namespace {
 
 TEST(LaunchOptions, ReadsEveryOption) {
     auto r = ParseLaunchOptions({"--headless", "--frames", "120", "--screenshot", "out/last.png",
-                                 "--data-dir", "/tmp/save", "--size", "720x1280"});
+                                 "--data-dir", "saves/player", "--size", "720x1280"});
     ASSERT_TRUE(r.Ok()) << r.Error;
     EXPECT_TRUE(r.Options.Headless);
     EXPECT_EQ(r.Options.Frames, 120);
     EXPECT_EQ(r.Options.Screenshot, "out/last.png");
-    EXPECT_EQ(r.Options.DataDir, "/tmp/save");
+    EXPECT_EQ(r.Options.DataDir, "saves/player");
     EXPECT_EQ(r.Options.Width, 720);
     EXPECT_EQ(r.Options.Height, 1280);
     auto d = ParseLaunchOptions({});

@@ -1,15 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <csignal>
-#include <filesystem>
-#include <string>
-#include <thread>
-
-#include <fcntl.h>
-#include <sys/prctl.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
@@ -19,104 +10,19 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/WindowBackend.h"
 #include "tests/engine_render/HeadlessFrame.h"
-
-#if defined(__SANITIZE_ADDRESS__) && __has_include(<sanitizer/lsan_interface.h>)
-#include <sanitizer/lsan_interface.h>
-#define KEL_LSAN 1
-#endif
-
-extern char** environ;
+#include "tests/support/XServer.h"
 
 using namespace Engine;
 
 namespace {
 
-struct LeakCheckPause {
-    LeakCheckPause() {
-#ifdef KEL_LSAN
-        __lsan_disable();
-#endif
-    }
-    ~LeakCheckPause() {
-#ifdef KEL_LSAN
-        __lsan_enable();
-#endif
-    }
-    LeakCheckPause(const LeakCheckPause&) = delete;
-    LeakCheckPause& operator=(const LeakCheckPause&) = delete;
-};
-
-// A private X server for the test, stopped (by its own process id) when the test ends. It dies with the
-// test process too and keeps off the test's output, so a crashed test never leaves a server behind that
-// holds the test runner's pipe open.
-class Xvfb {
-public:
-    Xvfb() {
-        if (!std::filesystem::exists("/usr/bin/Xvfb"))
-            return;
-        for (int n = 90 + getpid() % 40; n < 200; ++n) {
-            if (std::filesystem::exists("/tmp/.X" + std::to_string(n) + "-lock"))
-                continue;
-            std::string display = ":" + std::to_string(n);
-            const char* argv[] = {"/usr/bin/Xvfb", display.c_str(), "-screen", "0",
-                                  "720x1280x24",   "-nolisten",     "tcp",     nullptr};
-            _pid = Spawn(argv);
-            if (_pid <= 0)
-                return;
-            auto socket = "/tmp/.X11-unix/X" + std::to_string(n);
-            for (int i = 0; i < 100 && !std::filesystem::exists(socket); ++i)
-                std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            if (std::filesystem::exists(socket)) {
-                _display = display;
-                return;
-            }
-            Stop();
-        }
-    }
-    ~Xvfb() { Stop(); }
-    const std::string& Display() const { return _display; }
-
-private:
-    static pid_t Spawn(const char* const* argv) {
-        const pid_t parent = getpid();
-        const pid_t pid = fork();
-        if (pid != 0)
-            return pid;
-        // Child: only async-signal-safe calls until exec.
-        prctl(PR_SET_PDEATHSIG, SIGTERM);
-        if (getppid() != parent)
-            _exit(127);
-        const int devnull = open("/dev/null", O_RDWR);
-        if (devnull >= 0) {
-            dup2(devnull, STDIN_FILENO);
-            dup2(devnull, STDOUT_FILENO);
-            dup2(devnull, STDERR_FILENO);
-        }
-        execve(argv[0], const_cast<char* const*>(argv), environ);
-        _exit(127);
-    }
-
-    void Stop() {
-        if (_pid > 0) {
-            kill(_pid, SIGTERM);
-            waitpid(_pid, nullptr, 0);
-            _pid = -1;
-        }
-    }
-    pid_t _pid = -1;
-    std::string _display;
-};
-
 TEST(WindowSmoke, PresentsFramesForASecondAndTurnsWindowEventsIntoInputPauseAndQuit) {
-    Xvfb server;
+    TestSupport::XServer server;
     if (server.Display().empty())
         GTEST_SKIP()
             << "no X server could be started here (Xvfb missing or failing); the window backend is untested";
     setenv("DISPLAY", server.Display().c_str(), 1);
-    // The X and D-Bus client libraries SDL loads keep a few allocations for the life of the process (some
-    // made as events arrive); they are not the engine's, so the leak checker overlooks this test's window
-    // session. The headless tests run the same engine code with the checker on.
-    LeakCheckPause pause;
+    TestSupport::XClientLeakPause pause;
     setenv("SDL_VIDEODRIVER", "x11", 1);
 
     TestSupport::Harness H;

@@ -139,6 +139,25 @@ protected:
     Rect Local() const { return Label->GetRectTransform()->GetRect(); }
 };
 
+// A glyph's last row or column (an underscore is one pixel row at a small size) is drawn wherever the text
+// sits, not lost between pixel centres or at the edge of its quad.
+TEST_F(Texts, ThinStrokesAtAGlyphsEdgeAreDrawnAtSmallSizesAndAnyOffset) {
+    Label->SetText("_");
+    Label->SetAlignment(TextAnchor::MiddleCenter);
+    auto* rect = Label->GetRectTransform();
+    for (float size : {9.0f, 11.0f, 12.0f, 14.0f, 16.0f})
+        for (float offset : {0.0f, 0.25f, 0.5f, 0.75f}) {
+            Label->SetFontSize(size);
+            rect->SetAnchoredPosition({offset, offset});
+            FrameImage img = F.Draw();
+            int lit = 0;
+            for (int y = 200; y < 280; ++y)
+                for (int x = 95; x < 175; ++x)
+                    lit += Brightness(img.AtScreen(x, y)) > 300;
+            EXPECT_GT(lit, 2) << "size " << size << ", offset " << offset;
+        }
+}
+
 TEST_F(Texts, LongTextWrapsInsideItsWidthAtWordBreaks) {
     Label->SetText("tap the ball to send it flying");
     const TextInfo& info = Label->GetTextInfo();

@@ -6,13 +6,15 @@
 #include "ingame/board/BoardScene.h"
 #include "ingame/board/PuzzleBoardVM.h"
 #include "tests/ingame/BoardFixture.h"
+#include "tests/support/TestFolders.h"
 
 using namespace ProjectName::InGame;
 
 namespace {
 
 // Draws a board through the game's own views: coloured balls with lock pips, straight, diagonal, turnable
-// and counted ropes, bombs and rails. The picture goes to $KEL_BOARD_PICTURE_DIR (or the temp folder).
+// and counted ropes, bombs and rails. The picture goes to $KEL_BOARD_PICTURE_DIR (or the build folder's
+// test-frames).
 TEST(BoardPictureTest, DrawsTheBoard) {
     Engine::Rx::MessageBroker::ResetForTests();
     TestSupport::Harness h;
@@ -41,7 +43,7 @@ TEST(BoardPictureTest, DrawsTheBoard) {
         }
     EXPECT_GT(colours.size(), 8u);
     const char* dir = std::getenv("KEL_BOARD_PICTURE_DIR");
-    const auto out = std::filesystem::path(dir ? dir : std::filesystem::temp_directory_path().string()) /
+    const auto out = (dir && *dir ? std::filesystem::path(dir) : TestSupport::OutputDir("test-frames")) /
                      "board-sample.png";
     EXPECT_TRUE(render.SavePng(out)) << out;
     Engine::Rx::MessageBroker::ResetForTests();

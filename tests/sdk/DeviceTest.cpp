@@ -135,12 +135,13 @@ TEST_F(PlatformTest, OpensOnlyWebAndMailAddressesAndKeepsMailBodiesOutOfTheLog) 
         std::string Url;
         bool Opened;
     } cases[] = {{"https://example.com/terms", true},
-                 {"HTTP://example.com", true},
+                 {"HTTPS://example.com", true},
                  {"mailto:help@example.com?subject=Hi&body=id%3A1234", true},
                  {"file:///etc/passwd", false},
                  {"javascript:alert(1)", false},
                  {"https://example.com/\nrm", false},
-                 {"", false}};
+                 {"", false},
+                 {"http://example.com", false}}; // the desktop opens encrypted pages only
     for (auto& c : cases)
         platform.OpenUrl(c.Url);
     std::vector<std::string> expected;

@@ -14,6 +14,7 @@
 #include "sdk/screens/SimulatedPurchaseSheet.h"
 #include "sdk/store/SimulatedStore.h"
 #include "tests/sdk/SdkFixture.h"
+#include "tests/support/TestFolders.h"
 
 using namespace Sdk;
 
@@ -53,11 +54,7 @@ protected:
     std::shared_ptr<SimulatedAdScreen> adScreen = std::make_shared<SimulatedAdScreen>();
     std::shared_ptr<SimulatedPurchaseSheet> sheet = std::make_shared<SimulatedPurchaseSheet>();
     std::filesystem::path Shot(const std::string& name) {
-        const char* bin = std::getenv("KEL_BINARY_DIR");
-        auto dir =
-            (bin ? std::filesystem::path(bin) : std::filesystem::temp_directory_path()) / "screenshots";
-        std::filesystem::create_directories(dir);
-        auto file = dir / (name + ".png");
+        auto file = TestSupport::OutputDir("screenshots") / (name + ".png");
         std::filesystem::remove(file);
         auto& render = h.Runtime().GetSystem<Engine::RenderSystem>();
         render.RequestScreenshot(file);

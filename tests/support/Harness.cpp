@@ -1,33 +1,12 @@
 #include "tests/support/Harness.h"
 
-#include <atomic>
 #include <chrono>
-#include <cstdlib>
-#include <random>
 #include <thread>
-
-#include <unistd.h>
 
 #include "engine/resources/Resources.h"
 #include "engine/web/WebSystem.h"
 
 namespace TestSupport {
-
-std::filesystem::path SourceDir() {
-    if (const char* dir = std::getenv("KEL_SOURCE_DIR"); dir && *dir)
-        return dir;
-    return KEL_DEFAULT_SOURCE_DIR;
-}
-
-std::filesystem::path MakeTempDir(const std::string& prefix) {
-    static std::atomic<int> counter{0};
-    auto base = std::filesystem::temp_directory_path();
-    for (;;) {
-        auto p = base / (prefix + "-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        if (std::filesystem::create_directories(p))
-            return p;
-    }
-}
 
 Harness::Harness(float frameSeconds) : _frame(frameSeconds), _dataDir(MakeTempDir("kel-test")) {
     _runtime = std::make_unique<Engine::Runtime>();

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/scene/SceneManager.h"
+#include "tests/support/TestFolders.h"
 
 namespace TestSupport {
 
@@ -47,9 +48,5 @@ private:
     std::filesystem::path _dataDir;
     std::unique_ptr<Engine::Runtime> _runtime;
 };
-
-// The source folder, for fixtures and assets.
-std::filesystem::path SourceDir();
-std::filesystem::path MakeTempDir(const std::string& prefix);
 
 } // namespace TestSupport

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <map>
 #include <string>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -22,14 +23,21 @@ public:
         }
         ConsoleReporter::ReportRuns(runs);
     }
-    // Prints "<name> / <baseline> = r (target at most t)"; returns the ratio, or 0 when one is missing.
-    double Ratio(const std::string& name, const std::string& baseline, double target) const {
+    // Prints "ratio <name> / <baseline> = r" with the target when there is one (target > 0); returns the
+    // ratio, or 0 (and says which run is missing) when one of them did not run.
+    double Ratio(const std::string& name, const std::string& baseline, double target = 0) const {
         auto a = _times.find(name), b = _times.find(baseline);
-        if (a == _times.end() || b == _times.end() || b->second <= 0)
+        if (a == _times.end() || b == _times.end() || b->second <= 0) {
+            std::printf("ratio %s / %s: not measured (%s did not run)\n", name.c_str(), baseline.c_str(),
+                        a == _times.end() ? name.c_str() : baseline.c_str());
             return 0;
+        }
         double r = a->second / b->second;
-        std::printf("ratio %s / %s = %.2fx (target at most %.1fx)%s\n", name.c_str(), baseline.c_str(), r,
-                    target, r <= target ? "" : "  ABOVE TARGET");
+        if (target > 0)
+            std::printf("ratio %s / %s = %.2fx (target at most %.1fx)%s\n", name.c_str(), baseline.c_str(), r,
+                        target, r <= target ? "" : "  ABOVE TARGET");
+        else
+            std::printf("ratio %s / %s = %.2fx\n", name.c_str(), baseline.c_str(), r);
         return r;
     }
 
@@ -38,8 +46,9 @@ private:
     std::map<std::string, bool> _fromMedian;
 };
 
+// Runs the benchmarks (the command line's filters and options apply) and prints the ratio; target 0: none.
 inline int RunWithRatio(int argc, char** argv, const std::string& name, const std::string& baseline,
-                        double target) {
+                        double target = 0) {
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
