@@ -12,6 +12,7 @@
 #include "game/stage/InGameBoosterBuyPopup.h"
 #include "game/stage/StageRewardVideo.h"
 #include "outgame/booster/BoosterTypeName.h"
+#include "outgame/sprite/SvgSpriteLibrary.h"
 
 namespace ProjectName::InGame {
 
@@ -30,7 +31,7 @@ void BoosterBtnVM::Init(std::shared_ptr<BoosterBtnModel> model) {
 
 void BoosterBtnVM::Bind() {
     if (auto* icon = _icon.Get())
-        icon->SetSpritePath("Sprites/Booster/" + LowerName(_prop->Type));
+        SvgSpriteLibrary::SetSprite(icon, "Sprites/Booster/" + LowerName(_prop->Type));
     const bool unlocked = _prop->IsUnlock;
     if (auto* btn = _btn.Get())
         btn->SetInteractable(unlocked);

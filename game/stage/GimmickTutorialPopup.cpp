@@ -4,6 +4,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "outgame/sprite/SvgSpriteLibrary.h"
 
 namespace ProjectName::InGame {
 
@@ -24,7 +25,7 @@ void GimmickTutorialPopup::Init(const std::string& thumbnailPath, const std::str
         image->SetSprite(nullptr);
         return;
     }
-    image->SetSpritePath(thumbnailPath);
+    SvgSpriteLibrary::SetSprite(image, thumbnailPath);
 }
 
 } // namespace ProjectName::InGame

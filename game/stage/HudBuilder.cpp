@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/screen/WideScreenResize.h"
 #include "app/settings/GlobalParameter.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
@@ -15,6 +16,7 @@
 #include "game/stage/InGameUIVM.h"
 #include "game/stage/StageStyle.h"
 #include "game/stage/StartEffectView.h"
+#include "outgame/sprite/SvgSpriteLibrary.h"
 
 namespace ProjectName::InGame {
 
@@ -41,9 +43,9 @@ Engine::Button* IconButton(const char* name, Engine::Transform* parent, const ch
                            const glm::vec2& at) {
     auto* btn = Engine::UiFactory::CreateButton(name, parent, "", {84.0f, 84.0f}, StageStyle::Round,
                                                 Engine::Colors::White, at);
-    btn->GetComponent<Engine::Image>()->SetSpritePath("Sprites/InGame/round");
+    SvgSpriteLibrary::SetSprite(btn->GetComponent<Engine::Image>(), "Sprites/InGame/round");
     auto* icon = Engine::UiFactory::CreateImage("Icon", &btn->GetTransform(), {56.0f, 56.0f});
-    icon->SetSpritePath(sprite);
+    SvgSpriteLibrary::SetSprite(icon, sprite);
     icon->RaycastTarget = false;
     return btn;
 }
@@ -51,7 +53,7 @@ Engine::Button* IconButton(const char* name, Engine::Transform* parent, const ch
 BoosterBtnVM* BoosterButton(const char* name, Engine::Transform* parent, float x) {
     auto* btn = Engine::UiFactory::CreateButton(name, parent, "", {128.0f, 128.0f}, Engine::Colors::White,
                                                 Engine::Colors::White, {x, 0.0f});
-    btn->GetComponent<Engine::Image>()->SetSpritePath("Sprites/InGame/booster_slot");
+    SvgSpriteLibrary::SetSprite(btn->GetComponent<Engine::Image>(), "Sprites/InGame/booster_slot");
     auto* vm = btn->GetGameObject().AddComponent<BoosterBtnVM>();
     vm->_btn = Engine::RefOf(btn);
     auto* icon = Engine::UiFactory::CreateImage("Icon", &btn->GetTransform(), {88.0f, 88.0f});
@@ -61,7 +63,7 @@ BoosterBtnVM* BoosterButton(const char* name, Engine::Transform* parent, float x
         Label(&btn->GetTransform(), "Count", 34.0f, {60.0f, 48.0f}, {40.0f, 40.0f}, StageStyle::Quit));
     auto* plus = Engine::UiFactory::CreateImage("Plus", &btn->GetTransform(), {48.0f, 48.0f},
                                                 Engine::Colors::White, {44.0f, 44.0f});
-    plus->SetSpritePath("Sprites/Header/plus");
+    SvgSpriteLibrary::SetSprite(plus, "Sprites/Header/plus");
     plus->RaycastTarget = false;
     vm->_plusIcon = Engine::RefOf(&plus->GetGameObject());
     auto* cover =
@@ -69,12 +71,12 @@ BoosterBtnVM* BoosterButton(const char* name, Engine::Transform* parent, float x
     cover->RaycastTarget = false;
     vm->_lockCover = Engine::RefOf(&cover->GetGameObject());
     auto* lock = Engine::UiFactory::CreateImage("LockLabel", &btn->GetTransform(), {64.0f, 64.0f});
-    lock->SetSpritePath("Sprites/InGame/lock");
+    SvgSpriteLibrary::SetSprite(lock, "Sprites/InGame/lock");
     lock->RaycastTarget = false;
     vm->_lockLabel = Engine::RefOf(&lock->GetGameObject());
     auto* finger = Engine::UiFactory::CreateImage("FingerIcon", &btn->GetTransform(), {72.0f, 72.0f},
                                                   Engine::Colors::White, {30.0f, -70.0f});
-    finger->SetSpritePath("Sprites/InGame/finger");
+    SvgSpriteLibrary::SetSprite(finger, "Sprites/InGame/finger");
     finger->RaycastTarget = false;
     vm->_fingerIcon = Engine::RefOf(&finger->GetGameObject());
     return vm;
@@ -82,7 +84,7 @@ BoosterBtnVM* BoosterButton(const char* name, Engine::Transform* parent, float x
 
 Kel::StartEffect::StartEffectView* StartBanner(Engine::Transform* root) {
     auto* banner = Engine::UiFactory::CreateImage("StartEffect", root, {640.0f, 180.0f}, StageStyle::Quit);
-    banner->SetSpritePath("Sprites/InGame/hard_banner");
+    SvgSpriteLibrary::SetSprite(banner, "Sprites/InGame/hard_banner");
     banner->RaycastTarget = false;
     auto* text =
         Label(&banner->GetTransform(), "Text", 56.0f, {600.0f, 100.0f}, {0.0f, 0.0f}, Engine::Colors::White);
@@ -106,6 +108,7 @@ Kel::StartEffect::StartEffectView* StartBanner(Engine::Transform* root) {
 
 InGameUIVM* HudBuilder::Build() {
     auto* canvas = Engine::UiFactory::CreateCanvas("InGameCanvas", 0, GlobalParameter::ScreenSize);
+    canvas->AddComponent<WideScreenResize>(); // a wide window keeps the portrait layout
     auto* root = &canvas->GetTransform();
     auto* vm = canvas->AddComponent<InGameUIVM>();
 
@@ -115,14 +118,14 @@ InGameUIVM* HudBuilder::Build() {
     vm->_homeBtn = Engine::RefOf(IconButton("HomeBtn", headerT, "Sprites/InGame/home", {-260.0f, 0.0f}));
     auto* stageFrame = Engine::UiFactory::CreateImage("StageFrame", headerT, {220.0f, 64.0f}, StageStyle::Bar,
                                                       {-70.0f, 0.0f});
-    stageFrame->SetSpritePath("Sprites/InGame/frame");
+    SvgSpriteLibrary::SetSprite(stageFrame, "Sprites/InGame/frame");
     stageFrame->RaycastTarget = false;
     vm->_stageFrame = Engine::RefOf(&stageFrame->GetGameObject());
     vm->_titleText = Engine::RefOf(Label(&stageFrame->GetTransform(), "Title", 34.0f, {210.0f, 60.0f},
                                          {0.0f, 0.0f}, Engine::Colors::White));
     auto* moveFrame = Engine::UiFactory::CreateImage("MoveFrame", headerT, {120.0f, 90.0f}, StageStyle::Bar,
                                                      {110.0f, 0.0f});
-    moveFrame->SetSpritePath("Sprites/InGame/frame");
+    SvgSpriteLibrary::SetSprite(moveFrame, "Sprites/InGame/frame");
     moveFrame->RaycastTarget = false;
     vm->_moveFrame = Engine::RefOf(&moveFrame->GetGameObject());
     Label(&moveFrame->GetTransform(), "Caption", 18.0f, {110.0f, 24.0f}, {0.0f, 28.0f}, Engine::Colors::White)

@@ -12,6 +12,7 @@
 #include "engine/ui/UiFactory.h"
 #include "game/stage/StageStyle.h"
 #include "outgame/booster/BoosterTypeName.h"
+#include "outgame/sprite/SvgSpriteLibrary.h"
 
 namespace ProjectName::InGame {
 
@@ -24,7 +25,7 @@ void InGameBoosterBuyPopup::Init(std::shared_ptr<const Shared::Database::Game::B
     if (auto* desc = _description.Get())
         desc->SetText(dto ? dto->Desc : "");
     if (auto* img = _img.Get())
-        img->SetSpritePath(type == BoosterType::Hammer ? _hammerSprite : _bombSprite);
+        SvgSpriteLibrary::SetSprite(img, type == BoosterType::Hammer ? _hammerSprite : _bombSprite);
     if (auto* coin = _buyByCoinBtn.Get())
         coin->SetInteractable(dto && canBuyByCoin);
     if (auto* text = _buyByCoinBtnText.Get())

@@ -18,6 +18,7 @@
 #include "game/stage/StageStyle.h"
 #include "outgame/gift_box/GiftBoxAnimView.h"
 #include "outgame/gift_box/GiftBoxTemplates.h"
+#include "outgame/sprite/SvgSpriteLibrary.h"
 #include "outgame/win_streak_badge/WinStreakBadgeTemplate.h"
 #include "outgame/win_streak_badge/WinStreakVM.h"
 #include "shop_services/settings/SettingPopup.h"
@@ -30,7 +31,7 @@ Engine::Button* Wide(const char* name, Engine::Transform* panel, const std::stri
                      const Engine::Color& colour, const glm::vec2& at,
                      const glm::vec2& size = {380.0f, 90.0f}) {
     auto* btn = Engine::UiFactory::CreateButton(name, panel, label, size, colour, Engine::Colors::White, at);
-    btn->GetComponent<Engine::Image>()->SetSpritePath("Sprites/InGame/button");
+    SvgSpriteLibrary::SetSprite(btn->GetComponent<Engine::Image>(), "Sprites/InGame/button");
     if (auto* text = LabelOf(btn))
         text->SetFontSize(32.0f);
     return btn;
@@ -39,7 +40,7 @@ Engine::Button* Wide(const char* name, Engine::Transform* panel, const std::stri
 Engine::GameObject* Emoji(Engine::Transform* panel, const char* name, const char* sprite, float y) {
     auto* image =
         Engine::UiFactory::CreateImage(name, panel, {150.0f, 150.0f}, Engine::Colors::White, {0.0f, y});
-    image->SetSpritePath(sprite);
+    SvgSpriteLibrary::SetSprite(image, sprite);
     image->RaycastTarget = false;
     return &image->GetGameObject();
 }
@@ -72,7 +73,7 @@ void BuildClear(Engine::GameObject& root) {
     popup->_clearRewardCg = Engine::RefOf(reward->GetGameObject().AddComponent<Engine::CanvasGroup>());
     auto* coin = Engine::UiFactory::CreateImage("CoinIcon", &reward->GetTransform(), {64.0f, 64.0f},
                                                 Engine::Colors::White, {-70.0f, 0.0f});
-    coin->SetSpritePath("Sprites/Item/coin");
+    SvgSpriteLibrary::SetSprite(coin, "Sprites/Item/coin");
     coin->RaycastTarget = false;
     auto* coins = Engine::UiFactory::CreateText("ClearRewardCoinText", &reward->GetTransform(), "", 44.0f,
                                                 {180.0f, 70.0f}, PopupStyle::Ink);
@@ -112,7 +113,7 @@ template <typename TOffer> void BuildOffer(Engine::GameObject& root, const char*
     popup->_reviveByCoinText = Engine::RefOf(coinLabel);
     auto* costIcon = Engine::UiFactory::CreateImage("CostIcon", &coin->GetTransform(), {44.0f, 44.0f},
                                                     Engine::Colors::White, {90.0f, 0.0f});
-    costIcon->SetSpritePath("Sprites/Item/coin");
+    SvgSpriteLibrary::SetSprite(costIcon, "Sprites/Item/coin");
     costIcon->RaycastTarget = false;
     auto* cost = Engine::UiFactory::CreateText("CostText", &coin->GetTransform(), "", 30.0f, {90.0f, 50.0f},
                                                Engine::Colors::White);

@@ -17,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "outgame/sprite/SvgSpriteLibrary.h"
 #include "shop_services/consent/GDPRService.h"
 
 namespace {
@@ -109,7 +110,7 @@ Engine::Image* Toggle(Engine::Transform* panel, const char* name, const char* la
                                              PopupStyle::Ink, {x, 170.0f});
     auto* icon = Engine::UiFactory::CreateImage("Icon", &button->GetTransform(), {90.0f, 90.0f},
                                                 Engine::Colors::Black, {0.0f, 12.0f});
-    icon->SetSpritePath(std::string("Sprites/Setting/") + label);
+    SvgSpriteLibrary::SetSprite(icon, std::string("Sprites/Setting/") + label);
     icon->RaycastTarget = false;
     auto* text = Engine::UiFactory::CreateText("Label", &button->GetTransform(), label, 22.0f,
                                                {150.0f, 30.0f}, PopupStyle::Ink);
