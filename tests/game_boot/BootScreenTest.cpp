@@ -16,6 +16,8 @@
 #include "engine/render/WindowFit.h"
 #include "engine/ui/Text.h"
 #include "game/boot/LoadingSceneView.h"
+#include "sdk/Services.h"
+#include "sdk/cloud/SimulatedCloudServices.h"
 #include "tests/game_boot/BootFixture.h"
 #include "tests/game_boot/ScreenTexts.h"
 #include "tests/support/TestFolders.h"
@@ -38,9 +40,14 @@ protected:
                    view->_loadingText.Get()->GetColor().a > 0.9f;
         });
     }
+    // The boot routes on to the stage once done: a slow cloud answer keeps its screen up meanwhile.
+    static void HoldBootOnScreen() {
+        Sdk::Services::Simulated<Sdk::SimulatedCloudServices>().Controls().FetchDelay = 6.0;
+    }
     Engine::RenderSystem& Render() { return H().Runtime().GetSystem<Engine::RenderSystem>(); }
     std::vector<ScreenText> LaunchHeadless(int width, int height) {
         Launch([&] {
+            HoldBootOnScreen();
             Render().AttachBackend(Engine::CreateHeadlessBackend({width, height, "test", false}));
         });
         EXPECT_TRUE(RunUntilAllTextsShow());
@@ -93,6 +100,7 @@ TEST_F(BootWindow, OpensInsideA1280x800DesktopAtThePhoneShapeAndLaysOutAsHeadles
     setenv("SDL_VIDEODRIVER", "x11", 1);
     Engine::WindowBackend* window = nullptr;
     Launch([&] {
+        HoldBootOnScreen();
         auto backend = Engine::CreateWindowBackend({540, 960, "ballrope", true});
         window = static_cast<Engine::WindowBackend*>(backend.get());
         Render().AttachBackend(std::move(backend));
