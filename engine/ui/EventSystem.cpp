@@ -11,13 +11,23 @@
 
 namespace Engine {
 
+void EventSystem::AddRaycaster(WeakRef<IPointerRaycaster> r) {
+    if (!r.Get())
+        return;
+    for (const auto& held : _raycasters)
+        if (held.Get() == r.Get())
+            return;
+    _raycasters.push_back(std::move(r));
+}
+
 void EventSystem::AddRaycaster(IPointerRaycaster* r) {
-    if (std::find(_raycasters.begin(), _raycasters.end(), r) == _raycasters.end())
-        _raycasters.push_back(r);
+    AddRaycaster(WeakRef<IPointerRaycaster>(r, _plainRaycasters.Ref()));
 }
 
 void EventSystem::RemoveRaycaster(IPointerRaycaster* r) {
-    _raycasters.erase(std::remove(_raycasters.begin(), _raycasters.end(), r), _raycasters.end());
+    std::erase_if(_raycasters, [r](const WeakRef<IPointerRaycaster>& held) {
+        return held.RawUnchecked() == r || !held.Get();
+    });
 }
 
 void EventSystem::EarlyUpdate() {
@@ -43,8 +53,9 @@ void EventSystem::RaycastAll(const glm::vec2& p, std::vector<RaycastResult>& hit
     if (!hits.empty())
         return;
     auto raycasters = _raycasters; // a raycaster may remove itself
-    for (auto* r : raycasters)
-        r->RaycastPointer(p, hits);
+    for (const auto& held : raycasters)
+        if (auto* r = held.Get())
+            r->RaycastPointer(p, hits);
 }
 
 GameObject* EventSystem::TopObjectAt(const glm::vec2& p) {

@@ -35,6 +35,9 @@ public:
     // Handles one pointer change now (EarlyUpdate passes the frame's input through here).
     void ProcessPointer(const PointerEvent& event);
 
+    // Raycasters are asked in the order they were added. The weak form is skipped once its owner has gone
+    // (components register that way while enabled); the plain form must be removed before it goes.
+    void AddRaycaster(WeakRef<IPointerRaycaster> raycaster);
     void AddRaycaster(IPointerRaycaster* raycaster);
     void RemoveRaycaster(IPointerRaycaster* raycaster);
 
@@ -58,7 +61,8 @@ private:
     void PointerUp(PointerEventData& data, bool cancelled);
 
     std::map<int, PointerEventData> _pointers;
-    std::vector<IPointerRaycaster*> _raycasters;
+    std::vector<WeakRef<IPointerRaycaster>> _raycasters;
+    LifeOwner _plainRaycasters; // the life of raycasters added by pointer
     std::vector<Graphic*> _graphicHits;
     std::vector<RaycastResult> _hits;
     WeakRef<GameObject> _selected;

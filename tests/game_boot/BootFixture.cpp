@@ -12,6 +12,7 @@
 #include "app/ui/GlobalUI.h"
 #include "data/sqlite/SQLiteHelper.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"
 #include "engine/web/WebSystem.h"
 #include "game/RegisterGame.h"
@@ -84,7 +85,11 @@ ProjectName::Loading::LoadingSceneVM* BootFixture::VM() {
 
 bool BootFixture::BootFinished() {
     auto* vm = VM();
-    return vm && vm->IsBootFinished();
+    if (vm)
+        return vm->IsBootFinished();
+    // The boot scene has gone: it routed on to a real scene.
+    auto* active = _harness->Scenes().GetActiveScene();
+    return active && active->Name() != GlobalSceneName::Loading;
 }
 
 Shared::UI::ErrorPanel* BootFixture::ShownErrorPanel() {

@@ -83,9 +83,18 @@ TEST_F(GameBoot, TheGaugeRisesInNineStepsThenFillsWhenTheBootEnds) {
         EXPECT_GE(s, 0.3f);
         EXPECT_LE(s, 0.5f);
     }
-    ASSERT_TRUE(RunUntil([&] { return BootFinished(); }));
-    EXPECT_FLOAT_EQ(Fill(), 1.0f);
-    EXPECT_EQ(MasterInfo(), "_1");
+    // Read on the boot scene's last frame: the scene it routes to replaces it at that frame's end.
+    float fill = 0.0f;
+    std::string info;
+    ASSERT_TRUE(RunUntil([&] {
+        if (!Gauge())
+            return true;
+        fill = Fill();
+        info = MasterInfo();
+        return false;
+    }));
+    EXPECT_FLOAT_EQ(fill, 1.0f);
+    EXPECT_EQ(info, "_1");
 }
 
 TEST_F(GameBoot, AFirstStartGoesStraightIntoPlayWithTheFirstBootCoinsOnce) {
@@ -235,12 +244,18 @@ TEST_F(GameBoot, OutsideProductionTheMasterInformationNamesTheEnvironment) {
         SCOPED_TRACE(c.Env);
         std::filesystem::remove_all(_dataDir);
         std::filesystem::create_directories(_dataDir);
-        Boot([&] {
+        Launch([&] {
             Sdk::Services::Simulated<Sdk::SimulatedCloudServices>().Controls().Remote["masterEnv"] = c.Env;
         });
-        ASSERT_TRUE(BootFinished()) << c.Env;
+        std::string info;
+        ASSERT_TRUE(RunUntil([&] {
+            if (!VM())
+                return true;
+            info = MasterInfo();
+            return false;
+        })) << c.Env;
         EXPECT_EQ(PlayerService::I().MasterEnv(), c.Env);
-        EXPECT_EQ(MasterInfo(), c.Text);
+        EXPECT_EQ(info, c.Text);
     }
 }
 
