@@ -15,6 +15,9 @@ struct PlayerReceiptDTO : Database::PlayerBaseDTO {
     std::string Receipt;
     std::string CreatedDate;
     std::string UpdatedDate;
+    // Why the transaction was left unconfirmed (no product row, an unknown type, no shop row, a failed save);
+    // empty otherwise.
+    std::string Reason;
 };
 
 class PlayerReceiptDAO : public Database::PlayerBaseDAO<PlayerReceiptDTO> {
@@ -30,6 +33,7 @@ public:
         SetColumn("receipt", AttrType::Text, "0", &PlayerReceiptDTO::Receipt);
         SetColumn("created_date", AttrType::Text, "0", &PlayerReceiptDTO::CreatedDate);
         SetColumn("updated_date", AttrType::Text, "0", &PlayerReceiptDTO::UpdatedDate);
+        SetColumn("reason", AttrType::Text, "''", &PlayerReceiptDTO::Reason);
     }
 };
 

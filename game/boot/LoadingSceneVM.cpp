@@ -23,6 +23,7 @@
 #include "shop_services/consent/GDPRService.h"
 #include "shop_services/purchase/PurchaseService.h"
 #include "shop_services/push/PushService.h"
+#include "shop_services/shop/PurchaserShopService.h"
 
 using Shared::Database::DBModel;
 
@@ -105,8 +106,10 @@ Engine::Routine LoadingSceneVM::LoadingAppAsync() {
 }
 
 Engine::Task<void> LoadingSceneVM::InitPurchase() {
-    // The grant of a bought product comes with the purchase flow; until then nothing is delivered.
-    auto init = PurchaseService::I().InitPurchaseSDK([](const std::string&) {});
+    PurchaseService::ApplyPurchase grant = [](const Shared::Database::Game::IapProductDTO& product) {
+        return PurchaserShopService::I().ApplyPurchase(product);
+    };
+    auto init = PurchaseService::I().InitPurchaseSDK(std::move(grant));
     co_await init;
 }
 

@@ -452,8 +452,16 @@ bool SimulatedStore::DeclineDeferred(const std::string& transactionId) {
     auto* t = _account.FindUnfinished(transactionId);
     if (!t || t->State != TransactionState::Deferred)
         return false;
+    const auto dropped = *t;
     _account.Drop(transactionId);
     SaveAccount();
+    // The app hears it as a failed purchase of that transaction, as a device tells it.
+    if (auto* d = Definition(dropped.StoreId)) {
+        Product p = CatalogueProduct(*d);
+        p.TransactionId = dropped.TransactionId;
+        _answers.Post(ListenerLife(), 0.0,
+                      [this, p] { FailPurchase(p, PurchaseFailureReason::PaymentDeclined); });
+    }
     return true;
 }
 

@@ -116,7 +116,8 @@ public:
     ScriptQueue<PurchaseScript>& Purchases() { return _purchases; }
     // The deferred payment went through: the transaction is delivered again, no longer deferred.
     bool CompleteDeferred(const std::string& transactionId);
-    // The deferred payment was declined: the transaction is dropped.
+    // The deferred payment was declined: the transaction is dropped and the listener hears a failure
+    // (PaymentDeclined) of it.
     bool DeclineDeferred(const std::string& transactionId);
     // The app was stopped and started again: connections, purchases and answers on their way are gone; the
     // account is read again from its file when it has one.

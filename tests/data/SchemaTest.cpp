@@ -33,7 +33,7 @@ const std::map<std::string, std::string> kExpected = {
      "in_game_play_count:I out_game_start_up_count:I out_game_skin_unlock_count:I app_start_count:I"},
     {"player_analytics_sent_event", "event_name:T"},
     {"player_receipt",
-     "iap_id:I status:I product_id:T transaction_id:T receipt:T created_date:T updated_date:T"},
+     "iap_id:I status:I product_id:T transaction_id:T receipt:T created_date:T updated_date:T reason:T=''"},
     {"player_purchase_product", "no_ads:I"},
     {"player_purchaser_shop", "iap_id:I created_date:T purchase_count:I"},
     {"player_free_shop", "daily_coin_recive_time:I"},

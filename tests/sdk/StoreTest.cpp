@@ -290,7 +290,7 @@ TEST_F(StoreTest, ADeferredPaymentIsDeliveredDeferredThenAgainWhenCompleted) {
     EXPECT_TRUE(Store().Account().Unfinished.empty());
 }
 
-TEST_F(StoreTest, ADeclinedDeferredPaymentIsDropped) {
+TEST_F(StoreTest, ADeclinedDeferredPaymentIsDroppedAndReportedAsAFailure) {
     Connect();
     Store().Purchases().Push(PurchaseScript::Deferred());
     Buy("noads");
@@ -298,7 +298,7 @@ TEST_F(StoreTest, ADeclinedDeferredPaymentIsDropped) {
     EXPECT_TRUE(Store().DeclineDeferred("SIM.1"));
     EXPECT_FALSE(Store().CompleteDeferred("SIM.1"));
     Restore();
-    EXPECT_EQ(got, std::vector<std::string>{"Restore ok"});
+    EXPECT_EQ(got, (std::vector<std::string>{"Failed noads PaymentDeclined", "Restore ok"}));
     EXPECT_FALSE(Item("noads").HasReceipt);
 }
 
