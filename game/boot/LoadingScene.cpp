@@ -24,6 +24,7 @@
 #include "game/boot/LoadingSceneVM.h"
 #include "game/boot/LoadingSceneView.h"
 #include "shop_services/consent/GDPRConfigPopup.h"
+#include "shop_services/shop_ui/ShopPopups.h"
 
 namespace {
 
@@ -120,5 +121,6 @@ void LoadingScene::Register(Engine::Runtime& runtime) {
     GlobalUIBuilder::RegisterTemplates(runtime);
     KeptOutGameViews::RegisterTemplates(runtime);
     GDPRConfigPopup::RegisterTemplates(runtime);
+    ShopTemplates::Register(runtime);
     runtime.Scenes().Register(GlobalSceneName::Loading, Build);
 }

@@ -134,13 +134,13 @@ Engine::Button* Row(Engine::Transform* panel, const char* name, const std::strin
                                            {0.0f, y});
 }
 
-Engine::Image* Toggle(Engine::Transform* panel, const char* name, const char* label, float x,
-                      Engine::Button*& button) {
+Engine::Image* Toggle(Engine::Transform* panel, const char* name, const char* sprite, const char* label,
+                      float x, Engine::Button*& button) {
     button = Engine::UiFactory::CreateButton(name, panel, "", {150.0f, 150.0f}, SettingStyle::ToggleBack,
                                              PopupStyle::Ink, {x, 170.0f});
-    auto* icon =
-        SvgSpriteLibrary::CreateImage("Icon", &button->GetTransform(),
-                                      std::string("Sprites/Setting/") + label, {80.0f, 80.0f}, {0.0f, 14.0f});
+    auto* icon = SvgSpriteLibrary::CreateImage("Icon", &button->GetTransform(),
+                                               std::string("Sprites/Setting/") + sprite, {80.0f, 80.0f},
+                                               {0.0f, 14.0f});
     icon->SetColor(Engine::Colors::Black);
     icon->RaycastTarget = false;
     auto* text = Engine::UiFactory::CreateText("Label", &button->GetTransform(), label, 22.0f,
@@ -159,8 +159,8 @@ void Build(Engine::GameObject& root) {
     AddPopupText(panel, "Title", 40.0f, {400.0f, 60.0f}, 300.0f)->SetText("Settings");
     Engine::Button* sound = nullptr;
     Engine::Button* vibe = nullptr;
-    popup->_soundBtnImg = Engine::RefOf(Toggle(panel, "SoundBtn", "sound", -90.0f, sound));
-    popup->_vibeBtnImg = Engine::RefOf(Toggle(panel, "VibeBtn", "vibration", 90.0f, vibe));
+    popup->_soundBtnImg = Engine::RefOf(Toggle(panel, "SoundBtn", "sound", "Sound", -90.0f, sound));
+    popup->_vibeBtnImg = Engine::RefOf(Toggle(panel, "VibeBtn", "vibration", "Vibration", 90.0f, vibe));
     popup->_soundBtn = Engine::RefOf(sound);
     popup->_vibeBtn = Engine::RefOf(vibe);
     popup->_termsOfUseBtn = Engine::RefOf(Row(panel, "TermsOfUseBtn", "Terms of Use", 10.0f, PopupStyle::No));

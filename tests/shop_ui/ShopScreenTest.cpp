@@ -21,8 +21,10 @@
 #include "outgame/item/ItemApplyMessage.h"
 #include "outgame/wallet/WalletService.h"
 #include "sdk/Services.h"
+#include "sdk/ads/SimulatedAdMediation.h"
 #include "sdk/store/SimulatedStore.h"
 #include "shop_services/ad_shop/AdShopService.h"
+#include "shop_services/ads/AdService.h"
 #include "shop_services/free_shop/FreeShopService.h"
 #include "shop_services/purchase/PurchaseService.h"
 #include "shop_services/shop/PurchaserShopService.h"
@@ -182,6 +184,60 @@ TEST_F(ShopScreen, AVideoCellWithNoVideoAnswersAtOnce) {
     for (auto* cell : view->Cells())
         EXPECT_TRUE(cell->_btn.Get()->IsInteractable()) << cell->ShopId;
     EXPECT_EQ(WalletService::I().Coin.Value(), 0);
+}
+
+class ShopVideo : public ShopScreen {
+protected:
+    static Sdk::SimulatedAdMediation& Ads() { return Sdk::Services::Simulated<Sdk::SimulatedAdMediation>(); }
+    void StartAds() {
+        auto& c = Ads().Controls();
+        c.InitDelay = c.LoadDelay = 0.0;
+        c.AdSeconds = 1.0;
+        AdService::I().InitSdk({});
+        ASSERT_TRUE(H().RunUntil([] { return AdService::I().IsMaxInitialized; }, 5.0));
+        H().RunFrames(3);
+        ASSERT_TRUE(H().RunUntil([] { return AdService::I().IsRewardReady(); }, 5.0));
+    }
+};
+
+TEST_F(ShopVideo, WatchedVideosGrantUpToTheDailyCap) {
+    Open();
+    StartAds();
+    auto* ad = static_cast<ShopCoinCellView*>(Cell(5));
+    for (int watched = 1; watched <= 3; ++watched) {
+        ASSERT_TRUE(H().RunUntil([] { return AdService::I().IsRewardReady(); }, 5.0));
+        Press(5);
+        EXPECT_FALSE(Cell(1)->_btn.Get()->IsInteractable()) << "cells wait for the video";
+        RunSeconds(1.6);
+        EXPECT_EQ(WalletService::I().Coin.Value(), 20 * watched);
+        EXPECT_EQ(HeaderCoins(), std::to_string(20 * watched));
+        EXPECT_TRUE(Cell(1)->_btn.Get()->IsInteractable());
+    }
+    EXPECT_FALSE(ad->_btn.Get()->IsInteractable()) << "the cap is reached";
+    EXPECT_FALSE(ad->_remainAdCountLabel.Get()->ActiveSelf());
+    view->SetInput(true);
+    EXPECT_FALSE(ad->_btn.Get()->IsInteractable());
+}
+
+TEST_F(ShopVideo, AFailingVideoAnswersAtOnceAndALateOneReachesNoClosedPopup) {
+    Open();
+    StartAds();
+    Ads().RewardedShows().Push({Sdk::RewardedOutcome::DisplayFailed});
+    Press(5);
+    RunSeconds(0.2);
+    ASSERT_NE(Message(), nullptr);
+    EXPECT_TRUE(Cell(5)->_btn.Get()->IsInteractable());
+    EXPECT_EQ(WalletService::I().Coin.Value(), 0);
+    Message()->Hide();
+    RunSeconds(0.4);
+
+    ASSERT_TRUE(H().RunUntil([] { return AdService::I().IsRewardReady(); }, 5.0));
+    Press(5);
+    Engine::WeakRef<ShopPopup> shop = Engine::RefOf(popup);
+    popup->Hide();
+    RunSeconds(2.0);
+    EXPECT_EQ(shop.Get(), nullptr);
+    EXPECT_EQ(Message(), nullptr) << "no answer reaches the closed shop";
 }
 
 TEST_F(ShopScreen, ADeferredPaymentShowsWaitingAndLeavesWhenDelivered) {
