@@ -25,6 +25,7 @@
 #include "game/boot/LoadingSceneView.h"
 #include "game/debug_hook/DebugToolsHook.h"
 #include "shop_services/consent/GDPRConfigPopup.h"
+#include "shop_services/shop_ui/ShopPopups.h"
 
 namespace {
 
@@ -123,5 +124,6 @@ void LoadingScene::Register(Engine::Runtime& runtime) {
     KeptOutGameViews::RegisterTemplates(runtime);
     GDPRConfigPopup::RegisterTemplates(runtime);
     DebugToolsHook::Register(runtime);
+    ShopTemplates::Register(runtime);
     runtime.Scenes().Register(GlobalSceneName::Loading, Build);
 }

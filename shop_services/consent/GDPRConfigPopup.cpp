@@ -14,6 +14,9 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiFactory.h"
+#include "outgame/sprite/SvgSpriteLibrary.h"
+#include "shop_services/consent/ConfirmationOfTermsPopup.h"
+#include "shop_services/consent/ConsentStyle.h"
 #include "shop_services/consent/GDPRService.h"
 
 namespace {
@@ -34,51 +37,61 @@ public:
         if (auto* btn = _linkBtn.Get())
             btn->OnClickAsObservable()
                 .ThrottleFirst(InputInterval)
-                .Subscribe([this](const Engine::Unit&) { Engine::Runtime::Current().App().OpenURL(_url); })
+                .Subscribe([this](const Engine::Unit&) { GDPRService::OpenWebPage(_url); })
                 .AddTo(this);
     }
 };
 
+// Link rows are 60 canvas units high, about 100 pixels on a 1080 x 1920 phone.
+constexpr glm::vec2 LinkCellSize{480.0f, 60.0f};
+constexpr float LinkCellStep = 70.0f;
+
 void BuildPartnerLinkCell(Engine::GameObject& root) {
     auto* rect = root.AddComponent<Engine::RectTransform>();
-    rect->SetSizeDelta({440.0f, 48.0f});
-    auto* btn = Engine::UiFactory::CreateButton("LinkBtn", &root.GetTransform(), "", {440.0f, 48.0f},
-                                                PopupStyle::No, Engine::Colors::White);
+    rect->SetSizeDelta(LinkCellSize);
+    auto* btn = Engine::UiFactory::CreateButton("LinkBtn", &root.GetTransform(), "", LinkCellSize,
+                                                ConsentStyle::Link, Engine::Colors::White);
+    if (auto* label = LabelOf(btn))
+        label->SetFontSize(24.0f);
     auto* cell = root.AddComponent<PartnerLinkCell>();
     cell->_linkBtn = Engine::RefOf(btn);
     cell->_btnText = Engine::RefOf(LabelOf(btn));
 }
 
 void BuildGDPRConfigPopup(Engine::GameObject& root) {
-    PopupFrame frame = BuildPopupFrame(root, {540.0f, 640.0f});
+    PopupFrame frame = BuildPopupFrame(root, {560.0f, 820.0f});
+    // No way out but the confirm button: the boot waits on it.
+    if (frame.CloseBtn)
+        Engine::GameObject::Destroy(&frame.CloseBtn->GetGameObject());
     auto* panel = &frame.Panel->GetTransform();
     auto* popup = root.AddComponent<GDPRConfigPopup>();
     popup->_anim = Engine::RefOf(frame.Anim);
-    AddPopupText(panel, "Title", 36.0f, {460.0f, 60.0f}, 260.0f)->SetText("Data sharing");
-    AddPopupText(panel, "Description", 24.0f, {460.0f, 80.0f}, 190.0f)
-        ->SetText("Share my data with our partners for personalised ads.");
-    auto* content = Engine::UiFactory::CreateRect("Content", panel, {460.0f, 150.0f}, {0.0f, 70.0f});
+    SvgSpriteLibrary::CreateImage("Icon", panel, ConsentStyle::ShieldSprite, {84.0f, 84.0f}, {0.0f, 340.0f});
+    AddPopupText(panel, "Title", 38.0f, {480.0f, 56.0f}, 262.0f)->SetText("Data sharing");
+    AddPopupText(panel, "Description", 22.0f, {500.0f, 40.0f}, 212.0f)
+        ->SetText("We share data with these partners:");
+    auto* content = Engine::UiFactory::CreateRect("Content", panel, {500.0f, 220.0f}, {0.0f, 80.0f});
     popup->_scrollViewContent = Engine::RefOf(&content->GetGameObject());
 
-    auto* toggleBg = Engine::UiFactory::CreateImage("ShareToggle", panel, {90.0f, 50.0f}, PopupStyle::No,
-                                                    {-150.0f, -60.0f});
-    auto* toggle = toggleBg->GetGameObject().AddComponent<Engine::Toggle>();
-    auto* check =
-        Engine::UiFactory::CreateImage("Check", &toggleBg->GetTransform(), {70.0f, 36.0f}, PopupStyle::Yes);
-    toggle->SetCheckGraphic(check);
+    auto* toggle = ConsentStyle::AddSwitch(panel, "ShareToggle", "Share my data", -96.0f);
     popup->_shareMyDataToggle = Engine::RefOf(toggle);
-    AddPopupText(panel, "ShareLabel", 24.0f, {260.0f, 50.0f}, -60.0f)->SetText("Share my data");
 
-    auto* disable = Engine::UiFactory::CreateImage("DisableImage", panel, {460.0f, 8.0f}, PopupStyle::Close,
-                                                   {0.0f, -100.0f});
+    auto* disable = Engine::UiFactory::CreateImage("DisableImage", panel, {480.0f, 56.0f},
+                                                   ConsentStyle::OffNote, {0.0f, -176.0f});
+    disable->RaycastTarget = false;
+    auto* note = Engine::UiFactory::CreateText("Text", &disable->GetTransform(), "Sharing is off", 22.0f,
+                                               {460.0f, 48.0f}, PopupStyle::Ink);
+    note->SetAlignment(Engine::TextAnchor::MiddleCenter);
     popup->_disableImageObject = Engine::RefOf(&disable->GetGameObject());
     auto* del =
-        Engine::UiFactory::CreateButton("DeleteAllMyDataBtn", panel, "Delete my data", {220.0f, 70.0f},
-                                        PopupStyle::No, Engine::Colors::White, {-125.0f, -250.0f});
+        Engine::UiFactory::CreateButton("DeleteAllMyDataBtn", panel, "Delete my data", {230.0f, 84.0f},
+                                        PopupStyle::No, Engine::Colors::White, {-128.0f, -310.0f});
+    if (auto* label = LabelOf(del))
+        label->SetFontSize(26.0f);
     popup->_deleteAllMyDataBtn = Engine::RefOf(del);
     popup->_deleteAllMyDataBtnText = Engine::RefOf(LabelOf(del));
-    auto* yes = Engine::UiFactory::CreateButton("YesBtn", panel, "OK", {220.0f, 70.0f}, PopupStyle::Yes,
-                                                Engine::Colors::White, {125.0f, -250.0f});
+    auto* yes = Engine::UiFactory::CreateButton("YesBtn", panel, "OK", {230.0f, 84.0f}, PopupStyle::Yes,
+                                                Engine::Colors::White, {128.0f, -310.0f});
     popup->_yesBtn = Engine::RefOf(yes);
 }
 
@@ -90,6 +103,7 @@ void GDPRConfigPopup::RegisterTemplates(Engine::Runtime& runtime) {
                                BuildGDPRConfigPopup);
     resources.RegisterTemplate(Engine::Resources::Join(ResourcesData::PopupPath, PartnerLinkCellPath),
                                BuildPartnerLinkCell);
+    ConfirmationOfTermsPopup::RegisterTemplate(runtime);
 }
 
 void GDPRConfigPopup::Awake() {
@@ -102,14 +116,14 @@ void GDPRConfigPopup::Awake() {
         return;
     auto& resources = Engine::Runtime::Current().GetResources();
     const std::string cellPath = Engine::Resources::Join(ResourcesData::PopupPath, PartnerLinkCellPath);
-    float y = 50.0f;
+    float y = 80.0f;
     for (const auto& link : GDPRService::I().GetGDPRPartnerLinks()) {
         auto* cell = resources.Instantiate(cellPath, &content->GetTransform());
         if (!cell)
             break;
         if (auto* rect = cell->GetComponent<Engine::RectTransform>())
             rect->SetAnchoredPosition({0.0f, y});
-        y -= 54.0f;
+        y -= LinkCellStep;
         if (auto* c = cell->GetComponent<PartnerLinkCell>())
             c->Init(link->Title, link->Url);
     }
@@ -136,14 +150,7 @@ void GDPRConfigPopup::Bind() {
     if (auto* del = _deleteAllMyDataBtn.Get()) {
         del->OnClickAsObservable()
             .ThrottleFirst(InputInterval)
-            .Subscribe([](const Engine::Unit&) {
-                try {
-                    GDPRService::I().OpenDeleteAllMyDataMailer();
-                } catch (const std::exception& e) {
-                    Engine::Log::Warning(std::string("the data-deletion mail could not be opened: ") +
-                                         e.what());
-                }
-            })
+            .Subscribe([](const Engine::Unit&) { GDPRService::I().OpenDeleteAllMyDataMailer(); })
             .AddTo(this);
     }
     if (auto* toggle = _shareMyDataToggle.Get()) {

@@ -1,11 +1,15 @@
 #include "shop_services/settings/SettingPopup.h"
 
 #include "app/button/ObservableExtension.h"
+#include "app/popup/CommonPopup.h"
 #include "app/popup/PopupClassName.h"
 #include "app/popup/PopupFrame.h"
+#include "app/popup/PopupManager.h"
 #include "app/resource/KelAppVersion.h"
 #include "app/settings/GlobalWord.h"
 #include "app/settings/ResourcesData.h"
+#include "app/ui/GlobalUI.h"
+#include "app/ui/Loading.h"
 #include "data/service/ParameterService.h"
 #include "data/service/PlayerOptionService.h"
 #include "data/service/PlayerService.h"
@@ -19,6 +23,7 @@
 #include "engine/ui/UiFactory.h"
 #include "outgame/sprite/SvgSpriteLibrary.h"
 #include "shop_services/consent/GDPRService.h"
+#include "shop_services/purchase/PurchaseService.h"
 
 namespace {
 void SetShown(const Engine::WeakRef<Engine::Button>& button, bool shown) {
@@ -74,16 +79,37 @@ void SettingPopup::SetEvent() {
         PlayerOptionService::I().SwitchEnableVibe();
         PaintIcons();
     });
-    wire(_termsOfUseBtn, [] { Engine::Runtime::Current().App().OpenURL(GlobalWord::TermsURL()); });
-    wire(_privacyPolicyBtn, [] { Engine::Runtime::Current().App().OpenURL(GlobalWord::PrivacyPolicyURL()); });
-    wire(_contactUsBtn, [] {
-        try {
-            GDPRService::I().OpenContactUsMailer();
-        } catch (const std::exception& e) {
-            Engine::Log::Warning(std::string("the support mail could not be opened: ") + e.what());
-        }
-    });
+    wire(_termsOfUseBtn, [] { GDPRService::OpenWebPage(GlobalWord::TermsURL()); });
+    wire(_privacyPolicyBtn, [] { GDPRService::OpenWebPage(GlobalWord::PrivacyPolicyURL()); });
+    wire(_contactUsBtn, [] { GDPRService::I().OpenContactUsMailer(); });
     wire(_dataSettingBtn, [this] { _onClickDataSetting.OnNext(Engine::Unit{}); });
+    wire(_restoreBtn, [] { Restore(); });
+}
+
+void SettingPopup::Restore() {
+    auto* ui = GlobalUI::I();
+    if (auto* loading = ui ? ui->Loading() : nullptr)
+        loading->Show();
+    // The answer may come after this popup has gone: it reaches only the kept UI.
+    auto done = [](bool ok) {
+        auto* globalUi = GlobalUI::I();
+        if (auto* loading = globalUi ? globalUi->Loading() : nullptr)
+            loading->Hide();
+        auto* manager = PopupManager::I();
+        auto* popup = manager ? manager->Create<CommonPopup>("", true) : nullptr;
+        if (!popup)
+            return;
+        Engine::WeakRef<CommonPopup> ref = Engine::RefOf(popup);
+        popup->Init(RestoreTitle, ok ? RestoreCompleted : RestoreFailed, RestoreClose);
+        popup->OnYes()
+            .Subscribe([ref](const Engine::Unit&) {
+                if (auto* p = ref.Get())
+                    p->Hide();
+            })
+            .AddTo(popup);
+        popup->Show();
+    };
+    PurchaseService::I().RestorePurchases([done] { done(true); }, [done](int) { done(false); });
 }
 
 Engine::Rx::Observable<Engine::Unit> SettingPopup::OnClickQuit() {
@@ -98,19 +124,24 @@ void SettingPopup::OnDestroy() {
 }
 
 namespace {
+struct SettingStyle {
+    static inline const Engine::Color ToggleBack{0.90f, 0.92f, 0.95f, 1.0f};
+};
+
 Engine::Button* Row(Engine::Transform* panel, const char* name, const std::string& label, float y,
                     const Engine::Color& colour) {
     return Engine::UiFactory::CreateButton(name, panel, label, {380.0f, 70.0f}, colour, Engine::Colors::White,
                                            {0.0f, y});
 }
 
-Engine::Image* Toggle(Engine::Transform* panel, const char* name, const char* label, float x,
-                      Engine::Button*& button) {
-    button = Engine::UiFactory::CreateButton(name, panel, "", {150.0f, 150.0f}, PopupStyle::Panel,
+Engine::Image* Toggle(Engine::Transform* panel, const char* name, const char* sprite, const char* label,
+                      float x, Engine::Button*& button) {
+    button = Engine::UiFactory::CreateButton(name, panel, "", {150.0f, 150.0f}, SettingStyle::ToggleBack,
                                              PopupStyle::Ink, {x, 170.0f});
-    auto* icon = Engine::UiFactory::CreateImage("Icon", &button->GetTransform(), {90.0f, 90.0f},
-                                                Engine::Colors::Black, {0.0f, 12.0f});
-    SvgSpriteLibrary::SetSprite(icon, std::string("Sprites/Setting/") + label);
+    auto* icon = SvgSpriteLibrary::CreateImage("Icon", &button->GetTransform(),
+                                               std::string("Sprites/Setting/") + sprite, {80.0f, 80.0f},
+                                               {0.0f, 14.0f});
+    icon->SetColor(Engine::Colors::Black);
     icon->RaycastTarget = false;
     auto* text = Engine::UiFactory::CreateText("Label", &button->GetTransform(), label, 22.0f,
                                                {150.0f, 30.0f}, PopupStyle::Ink);
@@ -128,8 +159,8 @@ void Build(Engine::GameObject& root) {
     AddPopupText(panel, "Title", 40.0f, {400.0f, 60.0f}, 300.0f)->SetText("Settings");
     Engine::Button* sound = nullptr;
     Engine::Button* vibe = nullptr;
-    popup->_soundBtnImg = Engine::RefOf(Toggle(panel, "SoundBtn", "sound", -90.0f, sound));
-    popup->_vibeBtnImg = Engine::RefOf(Toggle(panel, "VibeBtn", "vibration", 90.0f, vibe));
+    popup->_soundBtnImg = Engine::RefOf(Toggle(panel, "SoundBtn", "sound", "Sound", -90.0f, sound));
+    popup->_vibeBtnImg = Engine::RefOf(Toggle(panel, "VibeBtn", "vibration", "Vibration", 90.0f, vibe));
     popup->_soundBtn = Engine::RefOf(sound);
     popup->_vibeBtn = Engine::RefOf(vibe);
     popup->_termsOfUseBtn = Engine::RefOf(Row(panel, "TermsOfUseBtn", "Terms of Use", 10.0f, PopupStyle::No));

@@ -42,6 +42,14 @@ public:
     static std::string AppInfoLine(const std::string& appVersion, int masterVersion, const std::string& env);
     static void RegisterTemplate(Engine::Runtime& runtime);
 
+    static inline const std::string RestoreTitle = "Restore";
+    static inline const std::string RestoreCompleted = "Restore Completed";
+    static inline const std::string RestoreFailed = "Restore Failed";
+    static inline const std::string RestoreClose = "Close";
+    // The restore button's flow (the template's button stays hidden): the busy overlay while the store
+    // restores, then a result popup.
+    static void Restore();
+
 protected:
     void OnDestroy() override;
 
