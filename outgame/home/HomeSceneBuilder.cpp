@@ -23,6 +23,8 @@
 #include "outgame/login_bonus/LoginBonusVM.h"
 #include "outgame/panel_footer/PanelFooterBtnView.h"
 #include "outgame/panel_footer/PanelFooterView.h"
+#include "outgame/skin_screen/SkinCellVM.h"
+#include "outgame/skin_screen/SkinVM.h"
 #include "outgame/sprite/SvgSpriteLibrary.h"
 #include "outgame/stage_ladder/PlayBtn.h"
 #include "outgame/stage_ladder/StageProgressCellView.h"
@@ -159,13 +161,89 @@ HomePanelVM* BuildHomePanel(Engine::Transform* strip, float height) {
     return vm;
 }
 
+SkinCellVM* MakeSkinCell(Engine::Transform* parent) {
+    auto* bg = Engine::UiFactory::CreateImage("SkinCell", parent, {560.0f, 150.0f}, Engine::Colors::White);
+    auto& go = bg->GetGameObject();
+    auto* t = &go.GetTransform();
+    auto* cell = go.AddComponent<SkinCellVM>();
+    cell->_bg = Engine::RefOf(bg);
+    auto* thumb = SvgSpriteLibrary::CreateImage("Thumb", t, "", {120.0f, 120.0f}, {-200.0f, 0.0f});
+    thumb->RaycastTarget = false;
+    cell->_skinImg = Engine::RefOf(thumb);
+    cell->_name = Engine::RefOf(Label(t, "Name", "", 28.0f, {200.0f, 44.0f}, {-30.0f, 0.0f}, Ink));
+    auto* btn = Engine::UiFactory::CreateButton("Btn", t, "", {170.0f, 96.0f}, {0.26f, 0.63f, 0.33f, 1.0f},
+                                                Engine::Colors::White, {175.0f, 0.0f});
+    auto* coin = SvgSpriteLibrary::CreateImage("Coin", &btn->GetTransform(), "Sprites/Item/coin",
+                                               {40.0f, 40.0f}, {-55.0f, 0.0f});
+    coin->RaycastTarget = false;
+    cell->_btnCoinIcon = Engine::RefOf(&coin->GetGameObject());
+    // Two lines for "Complete\nLevel n".
+    auto* btnText = Engine::UiFactory::CreateText("BtnText", &btn->GetTransform(), "", 24.0f, {150.0f, 80.0f},
+                                                  Engine::Colors::White);
+    btnText->SetAlignment(Engine::TextAnchor::MiddleCenter);
+    btnText->GetRectTransform()->SetAnchoredPosition({10.0f, 0.0f});
+    btnText->RaycastTarget = false;
+    cell->_btnText = Engine::RefOf(btnText);
+    cell->_btn = Engine::RefOf(btn);
+    cell->_equipText =
+        Engine::RefOf(Label(t, "Equipped", "Equipped", 26.0f, {170.0f, 44.0f}, {175.0f, 0.0f}, Ink));
+    return cell;
+}
+
 SkinPanelVM* BuildSkinPanel(Engine::Transform* strip, float height) {
     auto* panel = Engine::UiFactory::CreateRect("SkinPanel", strip, {Width, height});
     panel->SetAnchors({0.0f, 0.5f}, {0.0f, 0.5f});
     panel->SetPivot({0.0f, 0.5f});
-    Label(&panel->GetGameObject().GetTransform(), "Title", "Skins", 48.0f, {400.0f, 70.0f},
-          {0.0f, height / 2 - 80.0f}, Ink);
-    return panel->GetGameObject().AddComponent<SkinPanelVM>();
+    auto* t = &panel->GetGameObject().GetTransform();
+    auto* vm = panel->GetGameObject().AddComponent<SkinPanelVM>();
+    Label(t, "Title", "Skins", 44.0f, {400.0f, 64.0f}, {0.0f, height / 2 - 50.0f}, Ink);
+    auto* skin = panel->GetGameObject().AddComponent<Kel::Skin::SkinVM>();
+    auto* pieceTab = Engine::UiFactory::CreateButton("PieceTab", t, "Pieces", {250.0f, 70.0f}, TabOn, Ink,
+                                                     {-135.0f, height / 2 - 130.0f});
+    auto* bgTab = Engine::UiFactory::CreateButton("BgTab", t, "Backgrounds", {250.0f, 70.0f}, TabOn, Ink,
+                                                  {135.0f, height / 2 - 130.0f});
+    skin->_pieceTab = Engine::RefOf(pieceTab);
+    skin->_bgTab = Engine::RefOf(bgTab);
+    auto list = [&](const char* name) {
+        auto* scroll = Engine::UiFactory::CreateScrollView(name, t, {580.0f, height - 200.0f}, 16.0f);
+        scroll->GetGameObject().GetComponent<Engine::RectTransform>()->SetAnchoredPosition({0.0f, -80.0f});
+        auto* content = scroll->Content();
+        if (auto* layout = content->GetGameObject().GetComponent<Engine::VerticalLayoutGroup>())
+            layout->ChildControlHeight = false;
+        return content;
+    };
+    auto* pieceContent = list("PieceList");
+    auto* bgContent = list("BgList");
+    skin->_pieceList = Engine::RefOf(pieceContent->GetGameObject()
+                                         .GetTransform()
+                                         .Parent()
+                                         ->GetGameObject()
+                                         .GetComponent<Engine::RectTransform>());
+    skin->_bgList = Engine::RefOf(bgContent->GetGameObject()
+                                      .GetTransform()
+                                      .Parent()
+                                      ->GetGameObject()
+                                      .GetComponent<Engine::RectTransform>());
+    skin->_pieceContent = Engine::RefOf(pieceContent);
+    skin->_bgContent = Engine::RefOf(bgContent);
+    skin->_cellTemplate = [](Engine::Transform* parent) { return MakeSkinCell(parent); };
+
+    // The unlock overlay over the whole panel.
+    auto* overlay =
+        Engine::UiFactory::CreateImage("SkinUnlock", t, {Width, height}, {0.0f, 0.0f, 0.0f, 0.6f});
+    auto* anim = overlay->GetGameObject().AddComponent<Kel::Skin::SkinUnlockAnimView>();
+    auto* shown =
+        SvgSpriteLibrary::CreateImage("Skin", &overlay->GetTransform(), "", {260.0f, 260.0f}, {0.0f, 60.0f});
+    shown->RaycastTarget = false;
+    anim->_skin = Engine::RefOf(shown);
+    Label(&overlay->GetTransform(), "Title", "New Skin!", 48.0f, {400.0f, 70.0f}, {0.0f, 250.0f},
+          Engine::Colors::White);
+    anim->_closeBtn = Engine::RefOf(
+        Engine::UiFactory::CreateButton("CloseBtn", &overlay->GetTransform(), "OK", {220.0f, 84.0f},
+                                        {0.26f, 0.63f, 0.33f, 1.0f}, Engine::Colors::White, {0.0f, -160.0f}));
+    skin->_unlockAnim = Engine::RefOf(anim);
+    vm->_skin = Engine::RefOf(skin);
+    return vm;
 }
 
 PanelFooterBtnView* MakeTab(Engine::Transform* parent) {

@@ -16,7 +16,8 @@ HomeSceneModel::HomeSceneModel()
     FooterBannerNoAdsBtnEnable = params.GetBool("home_no_ads_footer_banner_btn_enable");
     PanelMover = std::make_shared<PanelMoverModel>();
     HomePanel = std::make_shared<HomePanelModel>(NormalStageTotalCount, _context && _context->IsClearStage);
-    SkinPanel = std::make_shared<SkinPanelModel>(NormalStageTotalCount);
+    // No store buy operation exists yet: store-priced skins wait for their grant message.
+    SkinPanel = std::make_shared<SkinPanelModel>(NormalStageTotalCount, Kel::Skin::SkinModel::PurchaseFn{});
     LoginBonus = std::make_shared<Kel::LoginBonus::LoginBonusModel>();
     auto& noAds = PlayerPurchaseProductService::I();
     _isNoAds->SetValue(noAds.NoAds());

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "outgame/home_panel/BasePanelModel.h"
+#include "outgame/skin_screen/SkinModel.h"
 #include "outgame/stage_ladder/StageProgressModel.h"
 #include "outgame/win_streak/WinStreakModel.h"
 
@@ -25,8 +26,10 @@ public:
 // The skin panel; the skin screen fills it.
 class SkinPanelModel : public BasePanelModel {
 public:
-    explicit SkinPanelModel(int stageCount) : BasePanelModel(PanelType::Skin), StageCount(stageCount) {}
-    int StageCount;
+    SkinPanelModel(int stageCount, Kel::Skin::SkinModel::PurchaseFn purchase)
+        : BasePanelModel(PanelType::Skin),
+          Skin(std::make_shared<Kel::Skin::SkinModel>(stageCount, std::move(purchase), SkinType::Piece)) {}
+    std::shared_ptr<Kel::Skin::SkinModel> Skin;
 };
 
 } // namespace ProjectName::Home

@@ -5,6 +5,7 @@
 #include "app/button/ObservableExtension.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "outgame/skin_screen/SkinVM.h"
 #include "outgame/stage_ladder/StageProgressVM.h"
 
 namespace ProjectName::Home {
@@ -33,6 +34,12 @@ Engine::Rx::Observable<Engine::Unit> HomePanelVM::OnClickShopBtn() const {
 Engine::Rx::Observable<Engine::Unit> HomePanelVM::OnClickNoAdsBtn() const {
     auto* b = _noAdsBtn.Get();
     return b ? ObservableExtension::OnBtnClick(*b) : Engine::Rx::Observable<Engine::Unit>();
+}
+
+void SkinPanelVM::Init(std::shared_ptr<SkinPanelModel> model) {
+    if (auto* skin = _skin.Get())
+        skin->Init(model->Skin);
+    BasePanelVM::Init(std::move(model));
 }
 
 } // namespace ProjectName::Home

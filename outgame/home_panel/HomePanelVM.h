@@ -12,6 +12,9 @@ class Text;
 namespace Kel::StageProgress {
 class StageProgressVM;
 }
+namespace Kel::Skin {
+class SkinVM;
+}
 
 namespace ProjectName::Home {
 
@@ -28,6 +31,10 @@ public:
     Engine::Rx::Observable<Engine::Unit> OnClickNoAdsBtn() const;
 };
 
-class SkinPanelVM : public BasePanelVM<SkinPanelModel> {};
+class SkinPanelVM : public BasePanelVM<SkinPanelModel> {
+public:
+    Engine::WeakRef<Kel::Skin::SkinVM> _skin;
+    void Init(std::shared_ptr<SkinPanelModel> model) override;
+};
 
 } // namespace ProjectName::Home

@@ -72,7 +72,9 @@ bool BootFixture::RunUntil(const std::function<bool()>& pred, double seconds) {
 
 void BootFixture::Boot(const std::function<void()>& prepare) {
     Launch(prepare);
-    ASSERT_TRUE(RunUntil([&] { return BootFinished() || ShownErrorPanel(); }))
+    // A boot that routed on into a registered scene has left its view-model behind: the held context
+    // tells it went.
+    ASSERT_TRUE(RunUntil([&] { return BootFinished() || ShownErrorPanel() || SceneRouter::Holder().Get(); }))
         << "the boot neither ended nor stopped";
     // The scene change the boot asked for happens at the end of its frame.
     _harness->RunFrames(2);
