@@ -72,9 +72,7 @@ bool BootFixture::RunUntil(const std::function<bool()>& pred, double seconds) {
 
 void BootFixture::Boot(const std::function<void()>& prepare) {
     Launch(prepare);
-    // A boot that routed on into a registered scene has left its view-model behind: the held context
-    // tells it went.
-    ASSERT_TRUE(RunUntil([&] { return BootFinished() || ShownErrorPanel() || SceneRouter::Holder().Get(); }))
+    ASSERT_TRUE(RunUntil([&] { return BootFinished() || ShownErrorPanel(); }))
         << "the boot neither ended nor stopped";
     // The scene change the boot asked for happens at the end of its frame.
     _harness->RunFrames(2);
@@ -85,8 +83,9 @@ ProjectName::Loading::LoadingSceneVM* BootFixture::VM() {
 }
 
 bool BootFixture::BootFinished() {
+    // A boot that routed on into a registered scene has left with its view-model; only the boot routes.
     auto* vm = VM();
-    return vm && vm->IsBootFinished();
+    return vm ? vm->IsBootFinished() : SceneRouter::Holder().Get() != nullptr;
 }
 
 Shared::UI::ErrorPanel* BootFixture::ShownErrorPanel() {
