@@ -84,6 +84,7 @@ ProjectName::Loading::LoadingSceneVM* BootFixture::VM() {
 }
 
 bool BootFixture::BootFinished() {
+    // A boot that routed on into a registered scene has left with its view-model; only the boot routes.
     auto* vm = VM();
     if (vm)
         return vm->IsBootFinished();
