@@ -119,7 +119,7 @@ std::string ShopCoinCellView::RemainTimeText(float time) {
     if (time >= 86400.0f)
         return "24:00:00";
     const long total = static_cast<long>(std::floor(time));
-    char buffer[16];
+    char buffer[64]; // room for any long, though the hours stay below 24
     std::snprintf(buffer, sizeof buffer, "%02ld:%02ld:%02ld", total / 3600, (total / 60) % 60, total % 60);
     return buffer;
 }
