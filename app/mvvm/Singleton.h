@@ -6,21 +6,28 @@
 
 namespace Shared {
 
-// Resets every singleton made so far, newest first (tests and a simulated restart).
+// Resets every singleton made so far, newest first (tests and a simulated restart). The process exit tears
+// them down the same way: a singleton made inside another's constructor, which that one's destructor may
+// still use, outlives it. (Left to the statics' own order, the slot made first would go last.)
 class SingletonRegistry {
 public:
-    static void Add(std::function<void()> reset) { Resets().push_back(std::move(reset)); }
-    static void ResetAll() {
-        auto resets = std::move(Resets());
-        Resets().clear();
-        for (auto it = resets.rbegin(); it != resets.rend(); ++it)
-            (*it)();
-    }
+    static void Add(std::function<void()> reset) { Registry().Resets.push_back(std::move(reset)); }
+    static void ResetAll() { Registry().RunAll(); }
 
 private:
-    static std::vector<std::function<void()>>& Resets() {
-        static std::vector<std::function<void()>> resets;
-        return resets;
+    struct List {
+        std::vector<std::function<void()>> Resets;
+        void RunAll() {
+            auto resets = std::move(Resets);
+            Resets.clear();
+            for (auto it = resets.rbegin(); it != resets.rend(); ++it)
+                (*it)();
+        }
+        ~List() { RunAll(); }
+    };
+    static List& Registry() {
+        static List list;
+        return list;
     }
 };
 
@@ -44,9 +51,11 @@ protected:
     ~Singleton() = default;
 
 private:
+    // The slot itself is never destroyed (the registry destroys what it holds), so HasInstance stays
+    // truthful to the end of the process, in other singletons' destructors too.
     static std::unique_ptr<T>& Slot() {
-        static std::unique_ptr<T> instance;
-        return instance;
+        static auto* slot = new std::unique_ptr<T>();
+        return *slot;
     }
 };
 
