@@ -126,14 +126,40 @@ void HomeSceneVM::Bind() {
 void HomeSceneVM::SetEvent() {
     SceneVM::SetEvent();
     auto self = Engine::RefOf(this);
+    std::function<void(const Engine::Unit&)> shop = [self](const Engine::Unit&) {
+        if (auto* vm = self.Get(); vm && vm->ShowShop)
+            vm->ShowShop();
+    };
+    std::function<void(const Engine::Unit&)> noAds = [self](const Engine::Unit&) {
+        auto* vm = self.Get();
+        if (vm && vm->ShowShopNoAdsPopup && !vm->GetModel()->IsNoAds().Value())
+            vm->ShowShopNoAdsPopup();
+    };
+    std::function<void(const Engine::Unit&)> settings = [self](const Engine::Unit&) {
+        if (auto* vm = self.Get(); vm && vm->ShowSettingPopup)
+            vm->ShowSettingPopup();
+    };
     auto* ui = GlobalUI::I();
-    if (auto* header = ui ? ui->Header() : nullptr) {
+    auto* header = ui ? ui->Header() : nullptr;
+    if (header) {
         std::function<void(const Engine::Unit&)> heart = [self](const Engine::Unit&) {
             if (auto* vm = self.Get())
                 vm->ShowHeartRecoveryPopup();
         };
         ObservableExtension::SubscribeAsBtn(header->OnClickHeart(), heart).AddTo(this);
+        ObservableExtension::SubscribeAsBtn(header->OnCoinClick(), shop).AddTo(this);
     }
+    // The scene's own settings button when it has one, else the header's (gated like its other buttons).
+    if (auto* btn = _settingBtn.Get())
+        ObservableExtension::SubscribeAsBtn(btn->OnClickAsObservable(), settings).AddTo(this);
+    else if (header)
+        ObservableExtension::SubscribeAsBtn(header->OnClickSetting(), settings).AddTo(this);
+    if (auto* home = _homePanel.Get()) {
+        home->OnClickShopBtn().Subscribe(shop).AddTo(this);
+        home->OnClickNoAdsBtn().Subscribe(noAds).AddTo(this);
+    }
+    if (auto* btn = _footerBannerBtn.Get())
+        btn->OnClickAsObservable().Subscribe(noAds).AddTo(this);
     if (auto* footer = _panelFooter.Get())
         footer->OnTabChange()
             .Subscribe([self](PanelType type) {
@@ -171,8 +197,14 @@ void HomeSceneVM::ExitToInGame() {
 void HomeSceneVM::ShowHeartRecoveryPopup() {
     auto* ui = GlobalUI::I();
     auto* header = ui ? ui->Header() : nullptr;
+    auto self = Engine::RefOf(this);
     if (auto* heart = header ? header->Heart() : nullptr)
-        heart->ShowHeartRecoveryPopup({}, true);
+        heart->ShowHeartRecoveryPopup(
+            [self] {
+                if (auto* vm = self.Get(); vm && vm->ShowShop)
+                    vm->ShowShop();
+            },
+            true);
 }
 
 void HomeSceneVM::SetInput(bool enabled) {

@@ -41,6 +41,11 @@ public:
     // The bottom banner ad, wired by the game (the ad service sits beside this layer).
     std::function<void()> ShowBannerBottom;
     std::function<void()> HideBannerBottom;
+    // The shop, the settings popup and the no-ads offer, wired by the game for the same reason. The no-ads
+    // hook is only called while ads are not removed.
+    std::function<void()> ShowShop;
+    std::function<void()> ShowSettingPopup;
+    std::function<void()> ShowShopNoAdsPopup;
 
     Engine::Task<void> InitAsync(std::shared_ptr<HomeSceneModel> model) override;
     void Bind() override;
