@@ -6,8 +6,8 @@
 
 #include "app/mvvm/Singleton.h"
 #include "app/settings/AppSettings.h"
-#include "bench/save/BenchFolder.h"
 #include "bench/RatioReporter.h"
+#include "bench/save/BenchFolder.h"
 #include "data/api/MasterAPIClient.h"
 #include "data/model/DBModel.h"
 #include "data/service/PlayerService.h"
