@@ -11,6 +11,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiFactory.h"
 #include "outgame/sprite/SvgSpriteLibrary.h"
+#include "shop_services/consent/ConfirmOnce.h"
 #include "shop_services/consent/ConsentStyle.h"
 #include "shop_services/consent/GDPRService.h"
 
@@ -63,20 +64,8 @@ void ConfirmationOfTermsPopup::Bind() {
     if (_bound)
         return;
     _bound = true;
-    if (auto* yes = _yesBtn.Get()) {
-        yes->OnClickAsObservable()
-            .Subscribe([this](const Engine::Unit&) {
-                if (_isOk)
-                    return;
-                _isOk = true;
-                Hide();
-                auto actions = YesEvent;
-                for (auto& action : actions)
-                    if (action)
-                        action();
-            })
-            .AddTo(this);
-    }
+    if (auto* yes = _yesBtn.Get())
+        BindConfirmOnce(*this, *yes, _isOk, YesEvent);
     auto page = [this](const Engine::WeakRef<Engine::Button>& button, const std::string& (*url)()) {
         if (auto* b = button.Get())
             b->OnClickAsObservable()

@@ -15,6 +15,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiFactory.h"
 #include "outgame/sprite/SvgSpriteLibrary.h"
+#include "shop_services/consent/ConfirmOnce.h"
 #include "shop_services/consent/ConfirmationOfTermsPopup.h"
 #include "shop_services/consent/ConsentStyle.h"
 #include "shop_services/consent/GDPRService.h"
@@ -133,20 +134,8 @@ void GDPRConfigPopup::Bind() {
     if (_bound)
         return;
     _bound = true;
-    if (auto* yes = _yesBtn.Get()) {
-        yes->OnClickAsObservable()
-            .Subscribe([this](const Engine::Unit&) {
-                if (_isOk)
-                    return;
-                _isOk = true;
-                Hide();
-                auto actions = YesEvent;
-                for (auto& action : actions)
-                    if (action)
-                        action();
-            })
-            .AddTo(this);
-    }
+    if (auto* yes = _yesBtn.Get())
+        BindConfirmOnce(*this, *yes, _isOk, YesEvent);
     if (auto* del = _deleteAllMyDataBtn.Get()) {
         del->OnClickAsObservable()
             .ThrottleFirst(InputInterval)
