@@ -55,6 +55,15 @@ Text* UiFactory::CreateText(const std::string& name, Transform* parent, const st
     return t;
 }
 
+Text* UiFactory::CreateLabel(const std::string& name, Transform* parent, const std::string& text,
+                             float fontSize, const glm::vec2& size, const glm::vec2& anchoredPosition,
+                             const Color& color, TextAnchor anchor) {
+    auto* t = CreateText(name, parent, text, fontSize, size, color);
+    t->SetAlignment(anchor);
+    t->GetRectTransform()->SetAnchoredPosition(anchoredPosition);
+    return t;
+}
+
 Button* UiFactory::CreateButton(const std::string& name, Transform* parent, const std::string& label,
                                 const glm::vec2& size, const Color& background, const Color& labelColor,
                                 const glm::vec2& anchoredPosition) {

@@ -5,6 +5,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/render/Color.h"
+#include "engine/ui/Text.h"
 
 namespace Engine {
 
@@ -30,6 +31,10 @@ struct UiFactory {
                               const glm::vec2& anchoredPosition = {0.0f, 0.0f});
     static Text* CreateText(const std::string& name, Transform* parent, const std::string& text,
                             float fontSize, const glm::vec2& size, const Color& color = Colors::Black);
+    // A text placed at anchoredPosition in its box, aligned by anchor (centred by default).
+    static Text* CreateLabel(const std::string& name, Transform* parent, const std::string& text,
+                             float fontSize, const glm::vec2& size, const glm::vec2& anchoredPosition,
+                             const Color& color, TextAnchor anchor = TextAnchor::MiddleCenter);
     // A button with an image background and a centred label child named "Text".
     static Button* CreateButton(const std::string& name, Transform* parent, const std::string& label,
                                 const glm::vec2& size, const Color& background = Colors::White,

@@ -34,11 +34,7 @@ constexpr float RowHeight = 76.0f;
 Engine::Text* Label(Engine::Transform* parent, const char* name, const std::string& text, float size,
                     const glm::vec2& box, const glm::vec2& pos, const Engine::Color& color,
                     Engine::TextAnchor anchor = Engine::TextAnchor::MiddleCenter) {
-    auto* label = Engine::UiFactory::CreateText(name, parent, text, size, box, color);
-    label->SetAlignment(anchor);
-    label->GetRectTransform()->SetAnchoredPosition(pos);
-    label->RaycastTarget = false;
-    return label;
+    return Engine::UiFactory::CreateLabel(name, parent, text, size, box, pos, color, anchor);
 }
 
 DailyMissionCellVM* BuildCell(Engine::Transform* parent, int index) {

@@ -54,11 +54,7 @@ constexpr float BannerHeight = 100.0f;
 
 Engine::Text* Label(Engine::Transform* parent, const char* name, const std::string& text, float size,
                     const glm::vec2& box, const glm::vec2& pos, const Engine::Color& color) {
-    auto* label = Engine::UiFactory::CreateText(name, parent, text, size, box, color);
-    label->SetAlignment(Engine::TextAnchor::MiddleCenter);
-    label->GetRectTransform()->SetAnchoredPosition(pos);
-    label->RaycastTarget = false;
-    return label;
+    return Engine::UiFactory::CreateLabel(name, parent, text, size, box, pos, color);
 }
 
 StageProgressCellView* MakeCell(Engine::Transform* parent) {

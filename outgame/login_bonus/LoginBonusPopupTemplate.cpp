@@ -27,11 +27,7 @@ const Engine::Color Shade{0.0f, 0.0f, 0.0f, 0.18f};
 
 Engine::Text* Label(Engine::Transform* parent, const char* name, const std::string& text, float size,
                     const glm::vec2& box, const glm::vec2& pos, const Engine::Color& color) {
-    auto* label = Engine::UiFactory::CreateText(name, parent, text, size, box, color);
-    label->SetAlignment(Engine::TextAnchor::MiddleCenter);
-    label->GetRectTransform()->SetAnchoredPosition(pos);
-    label->RaycastTarget = false;
-    return label;
+    return Engine::UiFactory::CreateLabel(name, parent, text, size, box, pos, color);
 }
 
 LoginBonusCell* Cell(Engine::Transform* panel, int day, const glm::vec2& size, const glm::vec2& pos) {
