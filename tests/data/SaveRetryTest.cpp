@@ -1,10 +1,6 @@
 // A save that does not reach the file is never silent and never lost: its rows stay unsaved in memory
 // and go with the next save of any table (or the pause's SavePending), all in one transaction.
-#include <fcntl.h>
-#include <linux/fs.h>
 #include <sqlcipher/sqlite3.h>
-#include <sys/ioctl.h>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -13,6 +9,7 @@
 #include "data/sqlite/SQLiteHelper.h"
 #include "engine/core/Log.h"
 #include "tests/data/support/DataFixture.h"
+#include "tests/support/Immutable.h"
 
 using namespace Shared::Database;
 
@@ -45,19 +42,8 @@ protected:
         return rows.empty() ? "none" : rows[0][0];
     }
     std::string StoredCoin() { return Stored("SELECT coin FROM player_wallet;"); }
-    // The immutable flag: the file cannot be opened for writing, not even by the superuser.
-    static bool SetImmutable(const std::filesystem::path& file, bool on) {
-        int fd = ::open(file.c_str(), O_RDONLY);
-        if (fd < 0)
-            return false;
-        int flags = 0;
-        bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-        if (ok) {
-            flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
-            ok = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-        }
-        ::close(fd);
-        return ok;
+    static bool SetImmutable(const std::filesystem::path& path, bool on) {
+        return TestSupport::SetImmutable(path, on);
     }
 
     std::vector<std::string> Errors;

@@ -3,9 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
-#include <linux/fs.h>
 #include <sqlcipher/sqlite3.h>
-#include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <unistd.h>
 
@@ -29,6 +27,7 @@
 #include "outgame/wallet/WalletService.h"
 #include "tests/data/support/DataFixture.h"
 #include "tests/game_boot/BootFixture.h"
+#include "tests/support/Immutable.h"
 
 using Shared::Database::DBModel;
 using Shared::Database::SaveMonitor;
@@ -85,19 +84,8 @@ protected:
     }
     void FreeDisk() { fs::remove(_dataDir / "filler.bin"); }
 
-    // The folder's immutable flag: nothing can be made or removed in it, not even by the superuser.
-    static bool SetImmutable(const fs::path& dir, bool on) {
-        int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
-        if (fd < 0)
-            return false;
-        int flags = 0;
-        bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-        if (ok) {
-            flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
-            ok = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-        }
-        ::close(fd);
-        return ok;
+    static bool SetImmutable(const std::filesystem::path& path, bool on) {
+        return TestSupport::SetImmutable(path, on);
     }
 
     // The shown popups that carry the save-failure text.
