@@ -3,6 +3,7 @@
 #include <system_error>
 #include <vector>
 
+#include "app/mvvm/Singleton.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/DesktopUrl.h"
@@ -35,6 +36,10 @@ int main(int argc, char** argv) {
     }
 
     Engine::Runtime runtime;
+    // The services go before the runtime whose timers and subscriptions they hold (locals end in reverse).
+    struct SingletonsFirst {
+        ~SingletonsFirst() { Shared::SingletonRegistry::ResetAll(); }
+    } singletonsFirst;
 #ifndef NDEBUG
     // Development builds say once, at start, in which order the systems run every frame.
     std::string order;
