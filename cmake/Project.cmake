@@ -5,9 +5,22 @@ include(${CMAKE_CURRENT_LIST_DIR}/IncludeRoots.cmake)
 add_library(kel_options INTERFACE)
 target_compile_options(kel_options INTERFACE -Wall -Wextra)
 if(KEL_SANITIZE)
-  target_compile_options(kel_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
-  target_link_options(kel_options INTERFACE -fsanitize=address,undefined)
+  # The null, alignment and pointer-overflow checks are left out: they put a check and its static
+  # record at nearly every member access, which tripled the code and made each test program half a
+  # gigabyte (the suite's build folder outgrew small CI disks). A null access still stops the test
+  # with AddressSanitizer's report and stack. Line tables are all a report needs; a program linked
+  # at a fixed address carries no table of millions of start-up relocations.
+  target_compile_options(
+    kel_options INTERFACE -fsanitize=address,undefined -fno-sanitize=null,alignment,pointer-overflow
+                          -fno-omit-frame-pointer -fno-sanitize-recover=undefined -g1)
+  target_link_options(kel_options INTERFACE -fsanitize=address,undefined -no-pie)
 endif()
+
+# Archives only name their objects: every library's code is then on disk once, not twice.
+set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
+set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
+set(CMAKE_C_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
+set(CMAKE_C_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
 
 # kel_add_library(name DIR folder DEPS ...): every .cpp below the folder.
 function(kel_add_library name)
