@@ -17,6 +17,7 @@
 #include "sdk/platform/SimulatedPlatform.h"
 #include "sdk/review/SimulatedReview.h"
 #include "sdk/store/SimulatedStore.h"
+#include "sdk/tracking/SimulatedTrackingAuthorization.h"
 
 namespace Sdk {
 
@@ -33,6 +34,7 @@ template <> struct SimulatedOf<ILocalNotifications> { using Type = SimulatedLoca
 template <> struct SimulatedOf<IPlatform> { using Type = SimulatedPlatform; };
 template <> struct SimulatedOf<IAudioOutput> { using Type = SimulatedAudioOutput; };
 template <> struct SimulatedOf<IHaptics> { using Type = SimulatedHaptics; };
+template <> struct SimulatedOf<ITrackingAuthorization> { using Type = SimulatedTrackingAuthorization; };
 
 std::vector<std::function<void()>>& Resets() {
     static std::vector<std::function<void()>> resets;
@@ -91,6 +93,7 @@ SDK_SERVICE(ILocalNotifications)
 SDK_SERVICE(IPlatform)
 SDK_SERVICE(IAudioOutput)
 SDK_SERVICE(IHaptics)
+SDK_SERVICE(ITrackingAuthorization)
 #undef SDK_SERVICE
 
 } // namespace Sdk

@@ -15,6 +15,7 @@ class ILocalNotifications;
 class IPlatform;
 class IAudioOutput;
 class IHaptics;
+class ITrackingAuthorization;
 
 // Where the game finds the device services: one active implementation of each interface for the process,
 // the simulated one unless another was installed. Made on first use; Reset drops them all (tests).
@@ -30,6 +31,7 @@ public:
     static IPlatform& Platform() { return Get<IPlatform>(); }
     static IAudioOutput& Audio() { return Get<IAudioOutput>(); }
     static IHaptics& Haptics() { return Get<IHaptics>(); }
+    static ITrackingAuthorization& Tracking() { return Get<ITrackingAuthorization>(); }
 
     // The active implementation of interface I (made on first use).
     template <typename I> static I& Get();

@@ -24,6 +24,7 @@
 #include "game/boot/LoadingSceneVM.h"
 #include "game/boot/LoadingSceneView.h"
 #include "game/debug_hook/DebugToolsHook.h"
+#include "shop_services/consent/AttManager.h"
 #include "shop_services/consent/GDPRConfigPopup.h"
 #include "shop_services/shop_ui/ShopPopups.h"
 
@@ -123,6 +124,8 @@ void LoadingScene::Register(Engine::Runtime& runtime) {
     GlobalUIBuilder::RegisterTemplates(runtime);
     KeptOutGameViews::RegisterTemplates(runtime);
     GDPRConfigPopup::RegisterTemplates(runtime);
+    // No scene holds the tracking manager: its first use makes it from this template, kept from then on.
+    AttManager::RegisterTemplate(runtime);
     DebugToolsHook::Register(runtime);
     ShopTemplates::Register(runtime);
     runtime.Scenes().Register(GlobalSceneName::Loading, Build);

@@ -14,6 +14,7 @@
 #include "sdk/platform/SimulatedPlatform.h"
 #include "sdk/review/SimulatedReview.h"
 #include "sdk/store/SimulatedStore.h"
+#include "sdk/tracking/SimulatedTrackingAuthorization.h"
 
 namespace Sdk {
 
@@ -312,6 +313,23 @@ void ApplyPlatform(Section& s) {
     s.Text("advertisingIdError", c.AdvertisingIdError);
 }
 
+void ApplyTracking(Section& s) {
+    auto* tracking = ActiveSimulated<SimulatedTrackingAuthorization>();
+    if (!tracking || !s.Present())
+        return;
+    auto& c = tracking->Controls();
+    // Any text: a name the game does not know is how a platform's new status would arrive.
+    s.Text("status", c.Status);
+    s.Text("answer", c.Answer);
+    s.Number("answerDelay", c.AnswerDelay);
+    s.Flag("answerNever", c.AnswerNever);
+    s.Text("trackingId", c.TrackingId);
+    double version = c.OsVersion;
+    s.Number("osVersion", version);
+    c.OsVersion = static_cast<float>(version);
+    s.Flag("settingsPage", c.HasSettingsPage);
+}
+
 } // namespace
 
 SettingsReport SimulationSettings::ApplyFile(const std::filesystem::path& path) {
@@ -352,6 +370,8 @@ SettingsReport SimulationSettings::ApplyText(std::string_view text, const std::f
     ApplyReview(review);
     Section platform(root, "platform", errors);
     ApplyPlatform(platform);
+    Section tracking(root, "tracking", errors);
+    ApplyTracking(tracking);
     return report;
 }
 

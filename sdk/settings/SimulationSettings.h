@@ -30,6 +30,8 @@ struct SettingsReport {
 //   "review":           requestError, launchError ("None", "ServiceUnavailable", ...), frames
 //   "platform":         timeZoneId, network ("Wifi", "Carrier", "None"), deviceModel, advertisingId,
 //                       advertisingIdError
+//   "tracking":         status, answer (status names: "AUTHORIZED", "DENIED", "OTHER", any other text),
+//                       answerDelay, answerNever, trackingId, osVersion, settingsPage
 // Settings go to the active services that are the simulated ones; a value of the wrong kind is reported and
 // skipped, the rest still applies.
 class SimulationSettings {

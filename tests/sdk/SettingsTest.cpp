@@ -9,6 +9,7 @@
 #include "sdk/review/SimulatedReview.h"
 #include "sdk/settings/SimulationSettings.h"
 #include "sdk/store/SimulatedStore.h"
+#include "sdk/tracking/SimulatedTrackingAuthorization.h"
 #include "tests/sdk/SdkFixture.h"
 
 using namespace Sdk;
@@ -55,7 +56,9 @@ TEST_F(SettingsTest, AFileScriptsEachSimulatedService) {
         "store": {"connect": "Fail", "purchaseOutcome": "Cancelled", "restoreFails": true,
                   "catalogue": [{"id": "coins", "price": "2.00", "currency": "EUR", "title": "Coins"}]},
         "review": {"requestError": "InternalError", "launchError": "ServiceUnavailable", "frames": 4},
-        "platform": {"timeZoneId": "Europe/Berlin", "network": "Carrier", "deviceModel": "Pixel"}
+        "platform": {"timeZoneId": "Europe/Berlin", "network": "Carrier", "deviceModel": "Pixel"},
+        "tracking": {"answer": "DENIED", "answerDelay": 0.5, "trackingId": "idfa-1", "osVersion": 14.5,
+                     "settingsPage": true}
     })");
     EXPECT_TRUE(report.FileFound);
     EXPECT_TRUE(report.Ok()) << report.Errors.front();
@@ -93,6 +96,14 @@ TEST_F(SettingsTest, AFileScriptsEachSimulatedService) {
     EXPECT_EQ(platform.TimeZoneId(), "Europe/Berlin");
     EXPECT_EQ(platform.InternetReachability(), NetworkReachability::Carrier);
     EXPECT_EQ(platform.DeviceModel(), "Pixel");
+
+    auto& tracking = Services::Simulated<SimulatedTrackingAuthorization>();
+    EXPECT_EQ(tracking.Controls().Status, "AUTHORIZED") << "untouched";
+    EXPECT_EQ(tracking.Controls().Answer, "DENIED");
+    EXPECT_DOUBLE_EQ(tracking.Controls().AnswerDelay, 0.5);
+    EXPECT_EQ(tracking.TrackingId(), "idfa-1");
+    EXPECT_FLOAT_EQ(tracking.OsVersion(), 14.5f);
+    EXPECT_TRUE(tracking.OpenTrackingSettings());
 }
 
 TEST_F(SettingsTest, ValuesOfTheWrongKindAreReportedAndTheRestStillApplies) {
@@ -100,9 +111,10 @@ TEST_F(SettingsTest, ValuesOfTheWrongKindAreReportedAndTheRestStillApplies) {
         "ads": {"initDelay": "soon", "loadDelay": -1, "rewardAmount": 3, "interstitialOutcome": "Sometimes"},
         "store": {"catalogue": [{"id": "coins", "price": "1,99"}, {"id": "gems", "price": "0.99"}],
                   "connectDelay": 0.7},
-        "review": []
+        "review": [],
+        "tracking": {"answer": 1, "answerNever": true}
     })");
-    EXPECT_EQ(report.Errors.size(), 5u);
+    EXPECT_EQ(report.Errors.size(), 6u);
     auto has = [&](const std::string& part) {
         return std::any_of(report.Errors.begin(), report.Errors.end(),
                            [&](auto& e) { return e.find(part) != std::string::npos; });
@@ -113,6 +125,7 @@ TEST_F(SettingsTest, ValuesOfTheWrongKindAreReportedAndTheRestStillApplies) {
         has("ads.interstitialOutcome: expected one of Watched, ClosedEarly, DisplayFailed, NeverDisplayed"));
     EXPECT_TRUE(has("store.catalogue[0].price"));
     EXPECT_TRUE(has("review: expected an object"));
+    EXPECT_TRUE(has("tracking.answer: expected a text"));
 
     auto& ads = Services::Simulated<SimulatedAdMediation>();
     EXPECT_DOUBLE_EQ(ads.Controls().InitDelay, AdControls{}.InitDelay);
@@ -121,6 +134,9 @@ TEST_F(SettingsTest, ValuesOfTheWrongKindAreReportedAndTheRestStillApplies) {
     ASSERT_EQ(store.Catalogue().size(), 1u);
     EXPECT_EQ(store.Catalogue()[0].StoreId, "gems");
     EXPECT_DOUBLE_EQ(store.Controls().ConnectDelay, 0.7);
+    auto& tracking = Services::Simulated<SimulatedTrackingAuthorization>();
+    EXPECT_EQ(tracking.Controls().Answer, "AUTHORIZED");
+    EXPECT_TRUE(tracking.Controls().AnswerNever);
 }
 
 TEST_F(SettingsTest, AFileThatIsNotJsonIsReportedAndChangesNothing) {
