@@ -192,6 +192,10 @@ void PurchaseService::End(Buyer& buyer, bool granted, int code) {
     } else if (buyer.OnFail) {
         buyer.OnFail(code);
     }
+    if (buyer.DeferredTransaction)
+        _onDeferredPayment.OnNext(
+            {buyer.StoreId, *buyer.DeferredTransaction,
+             granted ? DeferredPayment::State::Delivered : DeferredPayment::State::Failed});
 }
 
 void PurchaseService::OnFailed(const Sdk::Product& product, Sdk::PurchaseFailureReason reason) {
@@ -255,7 +259,9 @@ void PurchaseService::OnDeferred(const Sdk::Product& product) {
         buyer.CancelTimer = 0;
         receipts.UpdatePlayerReceipt(buyer.ReceiptId, PurchaseStatus::Deferred, &product);
         _isPurchaseProcessing = false; // its success comes when the payment is delivered
+        buyer.DeferredTransaction = product.TransactionId;
         _deferred[product.TransactionId] = std::move(buyer);
+        _onDeferredPayment.OnNext({product.StoreId, product.TransactionId, DeferredPayment::State::Waiting});
         return;
     }
     if (receipts.FindByTransaction(product.TransactionId) || product.TransactionId.empty())

@@ -19,6 +19,15 @@
 #include "shop_services/receipt/IapProductService.h"
 #include "shop_services/receipt/PurchaseStatus.h"
 
+// A player purchase whose payment the store deferred: Waiting when deferred, then Delivered once granted, or
+// Failed when the payment was declined or its grant could not be made.
+struct DeferredPayment {
+    enum class State { Waiting, Delivered, Failed };
+    std::string StoreId;
+    std::string TransactionId;
+    State Status = State::Waiting;
+};
+
 // Store purchases: connecting, buying, restoring, and the grant of every delivered transaction. A
 // transaction is confirmed to the store only once its grant and its purchase record are saved together;
 // one that cannot be granted stays with the store (its record says why) and comes again. Each
@@ -63,6 +72,8 @@ public:
     std::string GetPriceString(const IapProductDTO* entity) const;
     // Fires once the store has connected (prices can be read).
     Engine::Rx::Observable<Engine::Unit> OnConnected() const { return _onConnected; }
+    // Each deferral of a player purchase and its end, after the buyer's own answer.
+    Engine::Rx::Observable<DeferredPayment> OnDeferredPayment() const { return _onDeferredPayment; }
 
 private:
     friend class Shared::Singleton<PurchaseService>;
@@ -77,6 +88,8 @@ private:
         SuccessFn OnSuccess;
         FailFn OnFail;
         std::uint64_t CancelTimer = 0;
+        // The transaction whose payment the store deferred; none for a purchase never deferred.
+        std::optional<std::string> DeferredTransaction;
     };
     using Done = std::function<void(bool granted, int code)>;
 
@@ -118,5 +131,6 @@ private:
     std::optional<Restore> _restore;
     std::uint64_t _nextSerial = 1;
     Engine::Rx::Subject<Engine::Unit> _onConnected;
+    Engine::Rx::Subject<DeferredPayment> _onDeferredPayment;
     Engine::LifeOwner _life;
 };

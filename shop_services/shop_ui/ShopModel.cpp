@@ -12,17 +12,31 @@
 ShopModel::ShopModel() {
     _remainAdCount.SetValue(AdShopService::I().UpdateCoinRewardCount());
     UpdateDailyResetTime();
-    for (auto& data : ShopService::I().GetArrivalShops())
+    auto& purchases = PurchaseService::I();
+    for (auto& data : ShopService::I().GetArrivalShops()) {
+        // A payment deferred while an earlier shop was open still waits.
+        if (data.CostType == ShopCostType::Purchase && data.Dto)
+            if (auto product = IapProductService::I().GetIapProduct(data.Dto->IapId);
+                product && purchases.IsWaitingIapProduct(product.get()))
+                _waiting.insert(data.ShopId());
         _datas.Add(std::move(data));
+    }
+    _deferredPayments = purchases.OnDeferredPayment().Subscribe(
+        [this](const DeferredPayment& payment) { OnDeferredPayment(payment); });
+}
+
+ShopModel::~ShopModel() {
+    _deferredPayments.Dispose();
 }
 
 void ShopModel::Dispose() {
+    _deferredPayments.Dispose();
     *_alive = false;
     _isLoading.Dispose();
     _remainAdCount.Dispose();
     _dailyResetTime.Dispose();
     _onFailBuy.OnCompleted();
-    _onWaiting.OnCompleted();
+    _onWaitingChanged.OnCompleted();
 }
 
 void ShopModel::UpdateDailyResetTime() {
@@ -56,25 +70,28 @@ void ShopModel::BuyWithPurchase(int iapId, Action onSuccess, FailAction onFail) 
     _isLoading.SetValue(true);
     _buyingIapId = iapId;
     std::weak_ptr<bool> alive = _alive;
+    // A deferred payment answers long after its busy state ended: it leaves another purchase's alone.
+    auto endBusy = [this, iapId] {
+        if (_buyingIapId != iapId)
+            return;
+        _buyingIapId = 0;
+        _isLoading.SetValue(false);
+    };
     PurchaserShopService::I().Purchase(
         iapId,
-        [this, alive, onSuccess] {
-            if (auto a = alive.lock(); a && *a) {
-                _buyingIapId = 0;
-                _isLoading.SetValue(false);
-            }
+        [alive, endBusy, onSuccess] {
+            if (auto a = alive.lock(); a && *a)
+                endBusy();
             if (onSuccess)
                 onSuccess();
         },
-        [this, alive, onFail](int code) {
+        [this, alive, endBusy, onFail](int code) {
             const bool live = [&] {
                 auto a = alive.lock();
                 return a && *a;
             }();
-            if (live) {
-                _buyingIapId = 0;
-                _isLoading.SetValue(false);
-            }
+            if (live)
+                endBusy();
             if (onFail)
                 onFail(code);
             if (live)
@@ -82,20 +99,40 @@ void ShopModel::BuyWithPurchase(int iapId, Action onSuccess, FailAction onFail) 
         });
 }
 
-void ShopModel::CheckDeferred() {
-    if (!_isLoading.Value() || _buyingIapId == 0)
-        return;
-    auto& purchases = PurchaseService::I();
-    if (purchases.IsPurchaseProcessing())
-        return;
-    const auto product = IapProductService::I().GetIapProduct(_buyingIapId);
-    if (!product || !purchases.IsWaitingIapProduct(product.get()))
-        return;
+std::string ShopModel::StoreIdOf(const ShopData& data) {
+    if (data.CostType != ShopCostType::Purchase || !data.Dto)
+        return "";
+    auto product = IapProductService::I().GetIapProduct(data.Dto->IapId);
+    return product ? product->ProductId : "";
+}
+
+void ShopModel::SetWaiting(int shopId, bool waiting) {
+    const bool changed = waiting ? _waiting.insert(shopId).second : _waiting.erase(shopId) > 0;
+    if (changed)
+        _onWaitingChanged.OnNext(shopId);
+}
+
+void ShopModel::OnDeferredPayment(const DeferredPayment& payment) {
+    std::vector<ShopData> matching;
     for (const auto& data : _datas)
-        if (data.Dto && data.Dto->IapId == _buyingIapId && _waiting.insert(data.ShopId()).second)
-            _onWaiting.OnNext(data.ShopId());
-    _buyingIapId = 0;
-    _isLoading.SetValue(false);
+        if (StoreIdOf(data) == payment.StoreId)
+            matching.push_back(data);
+    if (payment.Status == DeferredPayment::State::Waiting) {
+        for (const auto& data : matching)
+            SetWaiting(data.ShopId(), true);
+        const auto buying = IapProductService::I().GetIapProduct(_buyingIapId);
+        if (_isLoading.Value() && buying && buying->ProductId == payment.StoreId) {
+            _buyingIapId = 0;
+            _isLoading.SetValue(false);
+        }
+        return;
+    }
+    for (const auto& data : matching) {
+        SetWaiting(data.ShopId(), false);
+        // The shop that asked removes it through its own answer; a shop opened later learns it here.
+        if (payment.Status == DeferredPayment::State::Delivered)
+            RemoveShopItem(data);
+    }
 }
 
 void ShopModel::BuyWithAd(const ShopData& data) {
@@ -143,7 +180,7 @@ void ShopModel::RemoveShopItem(const ShopData& data) {
     if (data.Type == ItemType::NoAds || data.Type == ItemType::Pack_NoAds) {
         for (int i = _datas.Count() - 1; i >= 0; --i)
             if (_datas[i].Type == ItemType::NoAds || _datas[i].Type == ItemType::Pack_NoAds) {
-                _waiting.erase(_datas[i].ShopId());
+                SetWaiting(_datas[i].ShopId(), false);
                 _datas.RemoveAt(i);
             }
         return;
@@ -152,7 +189,7 @@ void ShopModel::RemoveShopItem(const ShopData& data) {
         return;
     for (int i = 0; i < _datas.Count(); ++i)
         if (_datas[i].ShopId() == data.ShopId()) {
-            _waiting.erase(data.ShopId());
+            SetWaiting(data.ShopId(), false);
             _datas.RemoveAt(i);
             return;
         }

@@ -6,10 +6,13 @@
 #include <set>
 
 #include "app/mvvm/Model.h"
+#include "engine/rx/Disposable.h"
 #include "engine/rx/ReactiveCollection.h"
 #include "engine/rx/ReactiveProperty.h"
 #include "engine/rx/Subject.h"
 #include "shop_services/shop/ShopData.h"
+
+struct DeferredPayment;
 
 // The entries on sale as the shop shows them, with the purchase state, the video coins left today and the
 // wait until the free coins come back. Read once when made.
@@ -19,6 +22,7 @@ public:
     using FailAction = std::function<void(int)>;
 
     ShopModel();
+    ~ShopModel() override;
     void Dispose() override;
 
     const Engine::Rx::ReactiveCollection<ShopData>& Datas() const { return _datas; }
@@ -28,8 +32,9 @@ public:
     Engine::Rx::ReadOnlyReactiveProperty<std::int64_t> DailyResetTime() const {
         return _dailyResetTime.ToReadOnly();
     }
-    // Shop ids of store purchases whose payment is deferred: shown as waiting until delivered.
-    Engine::Rx::Observable<int> OnWaiting() const { return _onWaiting.AsObservable(); }
+    // The shop id of an entry whose store payment started or stopped waiting (deferred by the store);
+    // IsWaiting tells which. A waiting entry leaves the list only once its payment is delivered.
+    Engine::Rx::Observable<int> OnWaitingChanged() const { return _onWaitingChanged.AsObservable(); }
     bool IsWaiting(int shopId) const { return _waiting.count(shopId) > 0; }
 
     void UpdateDailyResetTime();
@@ -40,9 +45,6 @@ public:
     void BuyWithFree(const ShopData& data);
     void RemoveShopItem(int shopId);
     void RemoveShopItem(const ShopData& data);
-    // A running store purchase whose payment the store deferred ends the busy state; the entry stays,
-    // marked waiting, and leaves when the payment is delivered. The shop's view-model asks each frame.
-    void CheckDeferred();
 
 private:
     Engine::Rx::ReactiveCollection<ShopData> _datas;
@@ -50,10 +52,17 @@ private:
     Engine::Rx::Subject<int> _onFailBuy;
     Engine::Rx::ReactiveProperty<int> _remainAdCount{0};
     Engine::Rx::ReactiveProperty<std::int64_t> _dailyResetTime{0};
-    Engine::Rx::Subject<int> _onWaiting;
+    // A deferral of the store purchase under way ends the busy state; the entry stays, marked waiting.
+    void OnDeferredPayment(const DeferredPayment& payment);
+    void SetWaiting(int shopId, bool waiting);
+    // The store id an entry sells; "" for entries not bought through the store.
+    static std::string StoreIdOf(const ShopData& data);
+
+    Engine::Rx::Subject<int> _onWaitingChanged;
     std::set<int> _waiting;
-    // The store purchase under way (its iap id), to tell a deferral.
+    // The store purchase under way (its iap id), to tell its deferral.
     int _buyingIapId = 0;
+    Engine::Rx::Disposable _deferredPayments;
     // Answers of a purchase that outlive this model reach nothing.
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };

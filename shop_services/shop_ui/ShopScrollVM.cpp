@@ -52,11 +52,15 @@ void ShopScrollVM::Bind() {
                 });
         })
         .AddTo(this);
-    _prop->OnWaiting()
-        .Subscribe([viewRef](int shopId) {
+    for (auto* cell : view->Cells())
+        if (_prop->IsWaiting(cell->ShopId))
+            cell->SetWaiting(true);
+    _prop->OnWaitingChanged()
+        .Subscribe([viewRef, weakModel](int shopId) {
             auto* v = viewRef.Get();
-            if (auto* cell = v ? v->FindCell(shopId) : nullptr)
-                cell->SetWaiting(true);
+            auto m = weakModel.lock();
+            if (auto* cell = v && m ? v->FindCell(shopId) : nullptr)
+                cell->SetWaiting(m->IsWaiting(shopId));
         })
         .AddTo(this);
 }
@@ -136,11 +140,6 @@ void ShopScrollVM::SetLoading(bool isLoading) {
     }
     if (auto* view = _scrollView.Get())
         view->SetInput(!isLoading);
-}
-
-void ShopScrollVM::Update() {
-    if (_prop)
-        _prop->CheckDeferred();
 }
 
 void ShopScrollVM::OnDestroy() {

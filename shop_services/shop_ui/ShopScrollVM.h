@@ -24,7 +24,6 @@ public:
     static inline const std::string NoVideoText = "No video is available now. Please try again later.";
 
 protected:
-    void Update() override;
     // A purchase still running when the shop closes leaves no busy overlay behind.
     void OnDestroy() override;
 

@@ -23,7 +23,25 @@ struct OutcomeCase {
     int IapId = 1;
     bool OfflineAtBuy = false;
     bool PastTheShop = false; // bought through the purchase service itself, as the debug menu does
+    std::vector<std::string> Deferrals = {}; // the deferred-payment signals, "<state> <store id>"
 };
+
+OutcomeCase WithDeferrals(OutcomeCase c, std::vector<std::string> deferrals) {
+    c.Deferrals = std::move(deferrals);
+    return c;
+}
+
+std::string Describe(const DeferredPayment& p) {
+    switch (p.Status) {
+    case DeferredPayment::State::Waiting:
+        return "Waiting " + p.StoreId;
+    case DeferredPayment::State::Delivered:
+        return "Delivered " + p.StoreId;
+    case DeferredPayment::State::Failed:
+        return "Failed " + p.StoreId;
+    }
+    return "?";
+}
 
 void PrintTo(const OutcomeCase& c, std::ostream* os) {
     *os << c.Name;
@@ -53,26 +71,29 @@ OutcomeCase Failed(PurchaseFailureReason reason) {
 std::vector<OutcomeCase> Cases() {
     std::vector<OutcomeCase> cases = {
         Push("Success", PurchaseScript::Success(), "success", {"102:coins:SIM.1"}, 100),
-        {"DeferredThenCompleted",
-         [] { PurchaseOutcomeTest::Store().Purchases().Push(PurchaseScript::Deferred()); },
-         [](ShopTest::PurchaseFixture& f) {
-             EXPECT_FALSE(f.Outcome) << "a deferred purchase reports nothing before it is paid";
-             EXPECT_EQ(f.Receipts(), std::vector<std::string>{"104:coins:SIM.1"});
-             EXPECT_TRUE(f.Purchases().IsWaitingIapProduct(IapProductService::I().GetIapProduct(1).get()));
-             ASSERT_TRUE(f.Store().CompleteDeferred("SIM.1"));
-         },
-         "success",
-         {"102:coins:SIM.1"},
-         100},
-        {"DeferredThenDeclined",
-         [] { PurchaseOutcomeTest::Store().Purchases().Push(PurchaseScript::Deferred()); },
-         [](ShopTest::PurchaseFixture& f) {
-             EXPECT_FALSE(f.Outcome);
-             ASSERT_TRUE(f.Store().DeclineDeferred("SIM.1"));
-         },
-         "fail 0",
-         {"1001:coins:SIM.1:PaymentDeclined"},
-         0},
+        WithDeferrals({"DeferredThenCompleted",
+                       [] { PurchaseOutcomeTest::Store().Purchases().Push(PurchaseScript::Deferred()); },
+                       [](ShopTest::PurchaseFixture& f) {
+                           EXPECT_FALSE(f.Outcome) << "a deferred purchase reports nothing before it is paid";
+                           EXPECT_EQ(f.Receipts(), std::vector<std::string>{"104:coins:SIM.1"});
+                           EXPECT_TRUE(f.Purchases().IsWaitingIapProduct(
+                               IapProductService::I().GetIapProduct(1).get()));
+                           ASSERT_TRUE(f.Store().CompleteDeferred("SIM.1"));
+                       },
+                       "success",
+                       {"102:coins:SIM.1"},
+                       100},
+                      {"Waiting coins", "Delivered coins"}),
+        WithDeferrals({"DeferredThenDeclined",
+                       [] { PurchaseOutcomeTest::Store().Purchases().Push(PurchaseScript::Deferred()); },
+                       [](ShopTest::PurchaseFixture& f) {
+                           EXPECT_FALSE(f.Outcome);
+                           ASSERT_TRUE(f.Store().DeclineDeferred("SIM.1"));
+                       },
+                       "fail 0",
+                       {"1001:coins:SIM.1:PaymentDeclined"},
+                       0},
+                      {"Waiting coins", "Failed coins"}),
         Push("Cancelled", PurchaseScript::Cancelled(), "fail 0", {"1000:coins:-"}),
         // The payment went through: the restore after the cancel delivers it within the wait.
         Push("CancelledButPaid", PurchaseScript::CancelledButPaid(), "success", {"102:coins:SIM.1"}, 100),
@@ -141,6 +162,9 @@ TEST_P(PurchaseOutcomeTest, CodeRecordsGrantsAndWhatStaysWithTheStore) {
     if (c.Script)
         c.Script();
     StartPurchases(connects);
+    std::vector<std::string> deferrals;
+    auto signals = Purchases().OnDeferredPayment().Subscribe(
+        [&](const DeferredPayment& p) { deferrals.push_back(Describe(p)); });
     if (c.OfflineAtBuy)
         SetOnline(false);
     if (c.PastTheShop)
@@ -167,6 +191,8 @@ TEST_P(PurchaseOutcomeTest, CodeRecordsGrantsAndWhatStaysWithTheStore) {
     EXPECT_EQ(StoredCoins(), c.Coins);
     EXPECT_EQ(Unfinished(), c.Unfinished);
     EXPECT_FALSE(Purchases().IsPurchaseProcessing());
+    EXPECT_EQ(deferrals, c.Deferrals) << "only a deferred payment signals, once deferred and once ended";
+    signals.Dispose();
 }
 
 INSTANTIATE_TEST_SUITE_P(Store, PurchaseOutcomeTest, ::testing::ValuesIn(Cases()),
