@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "app/timer/CountDownTimer.h"
+#include "data/service/WordService.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/resources/Resources.h"
@@ -24,6 +25,12 @@ void SetTextOf(const Engine::WeakRef<Engine::Text>& text, const std::string& val
 }
 } // namespace
 
+std::string ShopBaseCellView::NameOf(const ShopData& data) {
+    if (!data.Name.empty() || !data.Dto)
+        return data.Name;
+    return WordService::I().GetWord(NameWordKey(data.Dto->Id));
+}
+
 void ShopBaseCellView::Init(const ShopData& data) {
     ShopId = data.ShopId();
     if (auto* thumb = _thumb.Get(); thumb && data.Dto && !data.Dto->ImgName.empty())
@@ -31,7 +38,7 @@ void ShopBaseCellView::Init(const ShopData& data) {
     SetBtnText(true, data.PriceText);
     if (data.Dto)
         SetTextOf(_count, std::to_string(data.Dto->ItemCount));
-    SetTextOf(_name, data.Name);
+    SetTextOf(_name, NameOf(data));
     SetWaiting(false);
 }
 
@@ -76,7 +83,7 @@ void ShopCoinCellView::Init(const ShopData& data) {
         icon->GetGameObject().SetActive(ad);
     if (data.Dto)
         SetTextOf(_count, std::to_string(data.Dto->ItemCount));
-    SetTextOf(_name, data.Name);
+    SetTextOf(_name, NameOf(data));
     SetActive(_remainTimeArea, _costType == ShopCostType::Daily);
     SetActive(_remainAdCountLabel, ad);
     if (auto* w = _waitingText.Get())

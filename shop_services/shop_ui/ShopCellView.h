@@ -40,6 +40,10 @@ public:
     Engine::Button* Btn() const { return _btn.Get(); }
 
     static inline const std::string WaitingText = "Waiting...";
+    // The name a row shows: its pack's name, else the word "shop_name_<row id>" (single items have no name
+    // of their own in the shop tables); "" when neither exists.
+    static std::string NameOf(const ShopData& data);
+    static std::string NameWordKey(int shopRowId) { return "shop_name_" + std::to_string(shopRowId); }
 };
 
 class ShopNoAdsCellView : public ShopBaseCellView {};

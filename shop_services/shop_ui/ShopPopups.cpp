@@ -212,6 +212,22 @@ void BuildShopPopup(Engine::GameObject& root) {
     popup->_shopVM = Engine::RefOf(root.AddComponent<ShopVM>());
 }
 
+// The single offer: its cell (thumbnail, name, price button) under a title, with the frame's close button.
+void BuildNoAdsPopup(Engine::GameObject& root) {
+    PopupFrame frame = BuildPopupFrame(root, {600.0f, 420.0f});
+    auto* panel = &frame.Panel->GetTransform();
+    auto* popup = root.AddComponent<ShopNoAdsPopup>();
+    popup->_anim = Engine::RefOf(frame.Anim);
+    popup->_closeBtn = Engine::RefOf(frame.CloseBtn);
+    AddPopupText(panel, "Title", 44.0f, {400.0f, 64.0f}, 135.0f)->SetText("Remove Ads");
+    AddPopupText(panel, "Note", 26.0f, {520.0f, 44.0f}, 70.0f)->SetText("Play every stage without ads.");
+    auto* offer = Engine::GameObject::Create("Offer", panel);
+    auto* cell = offer->AddComponent<ShopNoAdsCellView>();
+    BuildCellBase(*offer, cell, CellSize, 0.0f);
+    offer->GetComponent<Engine::RectTransform>()->SetAnchoredPosition({0.0f, -75.0f});
+    popup->_view = Engine::RefOf(cell);
+}
+
 void BuildConfirmPopup(Engine::GameObject& root) {
     PopupFrame frame = BuildPopupFrame(root, {520.0f, 420.0f});
     if (frame.CloseBtn)
@@ -238,4 +254,5 @@ void ShopTemplates::Register(Engine::Runtime& runtime) {
     resources.RegisterTemplate(join(NoAdsPackCell), BuildPackCell);
     resources.RegisterTemplate(join(PopupClassName<ShopPopup>()), BuildShopPopup);
     resources.RegisterTemplate(join(PopupClassName<ShopConfirmPurchaseResultPopup>()), BuildConfirmPopup);
+    resources.RegisterTemplate(join(PopupClassName<ShopNoAdsPopup>()), BuildNoAdsPopup);
 }

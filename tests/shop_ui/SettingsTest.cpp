@@ -18,7 +18,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "sdk/Services.h"
 #include "sdk/platform/SimulatedPlatform.h"
+#include "sdk/store/SimulatedStore.h"
 #include "shop_services/settings/SettingPopup.h"
 #include "tests/shop_ui/ShopUIFixture.h"
 
@@ -169,5 +171,59 @@ TEST_F(Settings, TheRestoreFlowEndsInAResultPopupWhoseButtonClosesIt) {
     RunSeconds(0.4);
     EXPECT_EQ(ref.Get(), nullptr);
 }
+
+} // namespace
+
+namespace {
+
+struct RestoreCase {
+    Sdk::ConnectOutcome Connect;
+    std::string Said;
+};
+
+void PrintTo(const RestoreCase& c, std::ostream* os) {
+    *os << c.Said;
+}
+
+class RestoreResult : public Settings, public ::testing::WithParamInterface<RestoreCase> {};
+
+TEST_P(RestoreResult, TheBusyOverlayStaysUntilTheStoreAnswersThenTheResultShows) {
+    // One product on sale, so that the store has something to connect for.
+    ExtraTables = nlohmann::json::parse(
+        R"({"iap_product": [["id","iap_id","product_type","product_id"], [], [1,1,"Consumable","coins"]]})");
+    StartIn("Asia/Tokyo");
+    Sdk::CatalogueEntry coins;
+    coins.StoreId = "coins";
+    coins.Price = "1.99";
+    coins.Currency = "USD";
+    Sdk::Services::Simulated<Sdk::SimulatedStore>().SetCatalogue({coins});
+    auto& store = Sdk::Services::Simulated<Sdk::SimulatedStore>().Controls();
+    store.ServicesInitDelay = 0.0;
+    store.Connect = GetParam().Connect;
+    store.ConnectDelay = 0.5;
+    SettingPopup::Restore();
+    RunSeconds(0.2);
+    EXPECT_TRUE(Ui().Loading()->IsShow()) << "busy while the store connects";
+    EXPECT_EQ(H().Scenes().FindFirstObjectOfType<CommonPopup>(), nullptr);
+
+    CommonPopup* result = nullptr;
+    ASSERT_TRUE(H().RunUntil(
+        [&] { return (result = H().Scenes().FindFirstObjectOfType<CommonPopup>()) != nullptr; }, 5.0));
+    EXPECT_EQ(result->_title.Get()->GetText(), "Restore");
+    EXPECT_EQ(result->_description.Get()->GetText(), GetParam().Said);
+    EXPECT_FALSE(Ui().Loading()->IsShow()) << "the busy overlay went";
+    RunSeconds(0.4);
+    Tap(result->_yesBtn);
+    RunSeconds(0.4);
+    EXPECT_EQ(H().Scenes().FindFirstObjectOfType<CommonPopup>(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Store, RestoreResult,
+                         ::testing::Values(RestoreCase{Sdk::ConnectOutcome::Ok, "Restore Completed"},
+                                           RestoreCase{Sdk::ConnectOutcome::Fail, "Restore Failed"}),
+                         [](const auto& info) {
+                             return info.param.Connect == Sdk::ConnectOutcome::Ok ? "Connected"
+                                                                                  : "ConnectionFails";
+                         });
 
 } // namespace

@@ -13,12 +13,15 @@
 #include "engine/core/GameObject.h"
 #include "engine/rx/MessageBroker.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "outgame/booster/BoosterService.h"
 #include "outgame/header/CoinVM.h"
 #include "outgame/header/HeaderVM.h"
 #include "outgame/item/ItemApplyMessage.h"
+#include "outgame/no_ads/PlayerPurchaseProductService.h"
 #include "outgame/wallet/WalletService.h"
 #include "sdk/Services.h"
 #include "sdk/ads/SimulatedAdMediation.h"
@@ -74,7 +77,8 @@ protected:
 
     void Open() {
         ExtraTables = nlohmann::json::parse(ShopTables);
-        StartIn("Asia/Tokyo", {{"shop_max_coin_reward_count", 3}, {"shop_free_coin_reward_interval", 3600}});
+        StartIn("Asia/Tokyo", {{"shop_max_coin_reward_count", 3}, {"shop_free_coin_reward_interval", 3600}},
+                nullptr, Words());
         BoosterService::I().Init();
         AdShopService::I().Init();
         FreeShopService::I().Init();
@@ -94,6 +98,18 @@ protected:
         popup->Show();
         RunSeconds(0.4);
         view = popup->GetComponent<ShopScrollView>();
+    }
+    // The rows' names; the pack's own name wins over a word of its row.
+    static nlohmann::json Words() {
+        auto words = SampleWords();
+        int id = 100;
+        for (auto [row, name] : {std::pair{1, "Coin Pile"},
+                                 {2, "No Ads"},
+                                 {3, "Not this"},
+                                 {5, "Video Coins"},
+                                 {6, "Daily Coins"}})
+            words.push_back({{"id", id++}, {"keyword", ShopBaseCellView::NameWordKey(row)}, {"text", name}});
+        return words;
     }
     ShopBaseCellView* Cell(int shopId) { return view->FindCell(shopId); }
     // A press of the cell's button as a tap gives it (cells low in the list may be scrolled out of view).
@@ -132,6 +148,15 @@ TEST_F(ShopScreen, CellsByTypeWithTheirButtons) {
     auto* pack = static_cast<ShopPackCellView*>(Cell(4));
     EXPECT_TRUE(pack->_noAdsArea.Get()->ActiveSelf());
     EXPECT_EQ(pack->_coinText.Get()->GetText(), "500");
+
+    const std::pair<int, const char*> names[] = {{1, "Coin Pile"}, {2, "No Ads"},      {3, "Starter"},
+                                                 {4, "VIP"},       {5, "Video Coins"}, {6, "Daily Coins"}};
+    for (auto [row, name] : names)
+        EXPECT_EQ(Cell(row)->_name.Get()->GetText(), name) << row;
+    ShopData unnamed;
+    unnamed.Dto = std::make_shared<Shared::Database::Game::ShopDTO>();
+    unnamed.Dto->Id = 99;
+    EXPECT_EQ(ShopBaseCellView::NameOf(unnamed), "") << "a row with no word stays unnamed";
 }
 
 TEST_F(ShopScreen, StorePurchasesGrantWithTheirResults) {
@@ -255,10 +280,140 @@ TEST_F(ShopScreen, ADeferredPaymentShowsWaitingAndLeavesWhenDelivered) {
     EXPECT_EQ(Cell(4), nullptr);
 }
 
+TEST_F(ShopScreen, ADeclinedDeferredPaymentGivesTheOfferBack) {
+    Open();
+    Store().Purchases().Push(Sdk::PurchaseScript::Deferred());
+    Buy(2);
+    ASSERT_TRUE(Cell(2)->_waitingText.Get()->GetGameObject().ActiveSelf());
+    ASSERT_TRUE(Store().DeclineDeferred("SIM.1"));
+    RunSeconds(0.5);
+    ASSERT_NE(Cell(2), nullptr) << "nothing was bought";
+    EXPECT_FALSE(Cell(2)->_waitingText.Get()->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(Cell(2)->_btn.Get()->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(Cell(2)->_btn.Get()->IsInteractable());
+    EXPECT_FALSE(Ui().Loading()->IsShow());
+}
+
+TEST_F(ShopScreen, AShopOpenedAgainShowsTheWaitingPaymentAndLosesTheOfferOnDelivery) {
+    Open();
+    Store().Purchases().Push(Sdk::PurchaseScript::Deferred());
+    Buy(2);
+    popup->Hide();
+    RunSeconds(0.5);
+
+    popup = PopupManager::I()->Create<ShopPopup>();
+    ASSERT_NE(popup, nullptr);
+    auto model = std::make_shared<ShopModel>();
+    popup->Init(model);
+    popup->Show();
+    RunSeconds(0.4);
+    view = popup->GetComponent<ShopScrollView>();
+    ASSERT_NE(Cell(2), nullptr);
+    EXPECT_TRUE(model->IsWaiting(2));
+    EXPECT_TRUE(Cell(2)->_waitingText.Get()->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(Cell(2)->_btn.Get()->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(Cell(6)->_btn.Get()->GetGameObject().ActiveSelf()) << "other rows keep their buttons";
+
+    ASSERT_TRUE(Store().CompleteDeferred("SIM.1"));
+    RunSeconds(0.5);
+    EXPECT_EQ(Cell(2), nullptr);
+    EXPECT_EQ(Cell(4), nullptr);
+}
+
+class NoAdsOffer : public ShopScreen {
+protected:
+    // The offer as the home screen opens it: the model's no-ads entry, bought through the model.
+    ShopNoAdsPopup* OpenOffer() {
+        _offerModel = std::make_shared<ShopModel>();
+        auto entry = _offerModel->GetNoAdsShopData();
+        EXPECT_TRUE(entry);
+        if (!entry)
+            return nullptr;
+        auto* offer = PopupManager::I()->Create<ShopNoAdsPopup>();
+        EXPECT_NE(offer, nullptr) << "the offer's template is registered";
+        if (!offer)
+            return nullptr;
+        offer->Init(*entry);
+        Engine::WeakRef<ShopNoAdsPopup> ref = Engine::RefOf(offer);
+        offer->OnClickBuy()
+            .Subscribe([this, ref](Engine::Unit) {
+                ++Presses;
+                auto hide = [ref] {
+                    if (auto* p = ref.Get())
+                        p->Hide();
+                };
+                _offerModel->BuyWithPurchase(ref.Get()->_data, hide, [hide](int) { hide(); });
+            })
+            .AddTo(offer);
+        offer->Show();
+        RunSeconds(0.4);
+        return offer;
+    }
+    static bool NoAdsOwned() { return PlayerPurchaseProductService::I().NoAds(); }
+    int Presses = 0;
+    std::shared_ptr<ShopModel> _offerModel;
+};
+
+TEST_F(NoAdsOffer, BuyingRemovesAdsClosesTheOfferAndNoneIsOfferedAgain) {
+    UseScreen(1080, 1920);
+    Open();
+    popup->Hide();
+    RunSeconds(0.4);
+    auto* offer = OpenOffer();
+    ASSERT_NE(offer, nullptr);
+    auto* cell = offer->_view.Get();
+    EXPECT_EQ(cell->_name.Get()->GetText(), "No Ads");
+    EXPECT_EQ(cell->_btnText.Get()->GetText(), "2.99USD");
+    Shot("shop_noads_popup.png");
+    ExpectTidy(&offer->GetGameObject());
+    Engine::WeakRef<ShopNoAdsPopup> ref = Engine::RefOf(offer);
+    Tap(cell->_btn);
+    RunSeconds(0.8);
+    EXPECT_EQ(Presses, 1);
+    EXPECT_TRUE(NoAdsOwned());
+    EXPECT_EQ(ref.Get(), nullptr) << "the offer closed";
+    EXPECT_FALSE(ShopModel().GetNoAdsShopData()) << "nothing left to offer";
+}
+
+TEST_F(NoAdsOffer, ClosingBuysNothing) {
+    Open();
+    auto* offer = OpenOffer();
+    ASSERT_NE(offer, nullptr);
+    Engine::WeakRef<ShopNoAdsPopup> ref = Engine::RefOf(offer);
+    Tap(offer->_closeBtn);
+    RunSeconds(0.5);
+    EXPECT_EQ(ref.Get(), nullptr);
+    EXPECT_EQ(Presses, 0);
+    EXPECT_EQ(Store().Log().Count("InitiatePurchase"), 0);
+    EXPECT_FALSE(NoAdsOwned());
+}
+
+TEST_F(NoAdsOffer, AnOfferStillOpenWhenAdsWereRemovedElsewhereAsksTheStoreForNothing) {
+    Open();
+    auto* offer = OpenOffer(); // open while the shop buys ad removal
+    ASSERT_NE(offer, nullptr);
+    Buy(2);
+    ASSERT_TRUE(NoAdsOwned());
+    const int asked = Store().Log().Count("InitiatePurchase");
+    Engine::WeakRef<ShopNoAdsPopup> ref = Engine::RefOf(offer);
+    Tap(offer->_view.Get()->_btn);
+    RunSeconds(0.5);
+    EXPECT_EQ(Store().Log().Count("InitiatePurchase"), asked) << "already owned";
+    EXPECT_EQ(ref.Get(), nullptr) << "the offer closes on the refusal";
+    EXPECT_EQ(PlayerPurchaseProductService::I().NoAds(), true);
+}
+
 TEST_F(ShopScreen, Screenshot) {
     UseScreen(1080, 1920);
     Open();
     Shot("shop_popup.png");
+    ExpectTidy(&popup->GetGameObject());
+    // The video and daily coin rows at the foot of the list.
+    auto* list = popup->GetGameObject().GetComponentInChildren<Engine::ScrollRect>();
+    ASSERT_NE(list, nullptr);
+    list->SetVerticalNormalizedPosition(0.0f);
+    H().RunFrames(2);
+    Shot("shop_popup_list_end.png");
     ExpectTidy(&popup->GetGameObject());
 }
 
