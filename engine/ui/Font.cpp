@@ -215,11 +215,12 @@ TTF_Font* FontLibrary::OpenFallback(int pixelSize) {
     TTF_Font* font = file.empty() ? nullptr : TTF_OpenFont(file.string().c_str(), pixelSize);
     if (!font && !_fallbackReported) {
         _fallbackReported = true;
-        Log::Warning(file.empty()
-                         ? "no font with Japanese glyphs (fonts-ipafont-gothic) found: characters the "
-                           "main font lacks show as '?'"
-                         : "fallback font " + file.string() + " could not be opened (" + TTF_GetError() +
-                               "): characters the main font lacks show as '?'");
+        // Written whatever the log switch says, as a font that cannot be opened is: labels turning into
+        // '?' need the reason at hand.
+        Log::Error(file.empty() ? "no font with Japanese glyphs (fonts-ipafont-gothic) found: characters the "
+                                  "main font lacks show as '?'"
+                                : "fallback font " + file.string() + " could not be opened (" +
+                                      TTF_GetError() + "): characters the main font lacks show as '?'");
     }
     return font;
 }

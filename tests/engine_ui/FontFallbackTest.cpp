@@ -32,15 +32,15 @@ class FontFallback : public ::testing::Test {
 protected:
     RenderTest::HeadlessFrame F{270, 480};
     Text* Label = nullptr;
-    std::vector<std::string> Warnings;
+    std::vector<std::string> Lines; // warnings and errors
 
     void SetUp() override {
         auto* canvas = UiFactory::CreateCanvas("Canvas", 0, {270, 480});
         Label = UiFactory::CreateText("Label", &canvas->GetTransform(), "", 40, {260, 120}, Colors::White);
         Label->SetAlignment(TextAnchor::MiddleCenter);
         Log::SetSink([this](LogLevel level, std::string_view m) {
-            if (level == LogLevel::Warning)
-                Warnings.emplace_back(m);
+            if (level >= LogLevel::Warning)
+                Lines.emplace_back(m);
         });
     }
     void TearDown() override { Log::Reset(); }
@@ -84,22 +84,23 @@ TEST_F(FontFallback, JapaneseTextDrawsItsOwnGlyphsOnTheMainBaseline) {
     // Sitting on the same line as the Latin capital: bottoms near the baseline, tops near the cap height.
     EXPECT_NEAR(kanji.Bottom, h.Bottom, 8);
     EXPECT_NEAR(kanji.Top, h.Top, 8);
-    EXPECT_TRUE(Warnings.empty());
+    EXPECT_TRUE(Lines.empty());
 }
 
 TEST_F(FontFallback, WithoutAUsableFallbackMissingGlyphsShowAsQuestionMarksAndOneLineSaysSo) {
     const auto missing = TestSupport::MakeTempDir("fonts") / "none.ttf";
     for (const auto& path : {std::filesystem::path(), missing}) {
-        Warnings.clear();
+        Lines.clear();
         Fonts().SetFallbackFontPath(path);
+        Log::SetEnabled(false); // as the game runs
         auto inks = DrawInk("設?");
         Label->SetFontSize(30); // a second face: no second line
         DrawInk("設?");
         ASSERT_EQ(inks.size(), 2u);
         EXPECT_EQ(inks[0].Count, inks[1].Count) << path;
         EXPECT_GT(inks[0].Count, 0) << path;
-        ASSERT_EQ(Warnings.size(), 1u) << path;
-        EXPECT_NE(Warnings[0].find("'?'"), std::string::npos) << Warnings[0];
+        ASSERT_EQ(Lines.size(), 1u) << path;
+        EXPECT_NE(Lines[0].find("'?'"), std::string::npos) << Lines[0];
         Label->SetFontSize(40);
     }
     std::filesystem::remove_all(missing.parent_path());
