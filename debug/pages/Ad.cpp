@@ -1,6 +1,8 @@
 #include "debug/menu/ListView.h"
 #include "debug/pages/DebugPages.h"
 #include "debug/switch/DebugService.h"
+#include "sdk/Services.h"
+#include "sdk/ads/IAdMediation.h"
 #include "shop_services/ads/AdService.h"
 
 namespace DebugMenu {
@@ -23,8 +25,7 @@ void Ad::Fill(ListView& view) {
     view.AddItem(
         "広告のデバックモード(表示しない)", [](bool on) { DebugService::IsDebugRemoveAdMode(on); },
         DebugService::IsDebugRemoveAdMode());
-    // The simulated mediation has no debugger screen to open.
-    view.AddItem("メディエーションデバッガー", {});
+    view.AddItem("メディエーションデバッガー", [] { Sdk::Services::Ads().ShowMediationDebugger(); });
 }
 
 } // namespace DebugMenu

@@ -1,5 +1,6 @@
 #include "debug/menu/ListView.h"
 #include "debug/pages/DebugPages.h"
+#include "outgame/login_bonus/LoginBonusService.h"
 
 namespace DebugMenu {
 
@@ -7,8 +8,7 @@ void LoginBonus::Fill(ListView& view) {
     view.AddItem(
         "ログボの日付チェックをスキップする", [](bool on) { IsLoginBonusSkipDateCheck = on; },
         IsLoginBonusSkipDateCheck);
-    // The login-bonus service has no reset yet.
-    view.AddItem("ログボをリセットする", {});
+    view.AddItem("ログボをリセットする", [] { LoginBonusService::I().Debug_ResetPlayerData(); });
 }
 
 } // namespace DebugMenu

@@ -8,20 +8,26 @@
 #include "engine/core/WeakRef.h"
 #include "sdk/Services.h"
 #include "sdk/platform/IPlatform.h"
+#include "shop_services/consent/ConfirmationOfTermsPopup.h"
 #include "shop_services/consent/GDPRConfigPopup.h"
 
 namespace DebugMenu {
 
+namespace {
+
+template <typename Popup> void ShowPopup() {
+    if (auto* manager = PopupManager::I())
+        if (auto* popup = manager->Create<Popup>(Popup::TemplatePath)) {
+            popup->Init();
+            popup->Show();
+        }
+}
+
+} // namespace
+
 void Setting::Fill(ListView& view) {
-    // The terms popup has no template in this build yet; the row stays so the page keeps its order.
-    view.AddItem("利用規約ポップアップを表示する", {});
-    view.AddItem("GDPRポップアップを表示する", [] {
-        if (auto* manager = PopupManager::I())
-            if (auto* popup = manager->Create<GDPRConfigPopup>(GDPRConfigPopup::TemplatePath)) {
-                popup->Init();
-                popup->Show();
-            }
-    });
+    view.AddItem("利用規約ポップアップを表示する", ShowPopup<ConfirmationOfTermsPopup>);
+    view.AddItem("GDPRポップアップを表示する", ShowPopup<GDPRConfigPopup>);
     auto* remove = view.AddItem("データ削除", {});
     auto ref = Engine::RefOf(remove);
     if (remove)

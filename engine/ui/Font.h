@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -37,10 +38,11 @@ struct GlyphInfo {
     int Advance = 0;
 };
 
-// A font file at one pixel size with its glyph atlas, filled on demand.
+// A font file at one pixel size with its glyph atlas, filled on demand. Characters the font lacks come from
+// the fallback font (owned too, may be null) when it has them, set on the main font's baseline.
 class FontFace {
 public:
-    FontFace(TTF_Font* font, int pixelSize);
+    FontFace(TTF_Font* font, int pixelSize, TTF_Font* fallback = nullptr);
     ~FontFace();
     FontFace(const FontFace&) = delete;
     FontFace& operator=(const FontFace&) = delete;
@@ -49,7 +51,7 @@ public:
     int Ascent() const { return _ascent; }
     int Descent() const { return _descent; } // negative: below the baseline
     int LineSkip() const { return _lineSkip; }
-    // A glyph (drawn into the atlas the first time); characters the font lacks show as '?'.
+    // A glyph (drawn into the atlas the first time); characters neither font has show as '?'.
     const GlyphInfo& Glyph(char32_t codepoint);
     int Kerning(char32_t previous, char32_t next) const;
     const std::vector<std::shared_ptr<GlyphPage>>& Pages() const { return _pages; }
@@ -57,6 +59,7 @@ public:
 private:
     GlyphInfo Render(char32_t codepoint);
     TTF_Font* _font;
+    TTF_Font* _fallback;
     int _pixelSize, _ascent, _descent, _lineSkip;
     std::unordered_map<char32_t, GlyphInfo> _glyphs;
     std::vector<std::shared_ptr<GlyphPage>> _pages;
@@ -64,7 +67,9 @@ private:
 
 // Fonts by asset path at a pixel size, opened once. The default font (a path setting; DejaVu Sans of the
 // system's fonts-dejavu-core unless changed) serves texts with no font path. A font that cannot be opened
-// is logged once and gives null. Reached through Runtime::GetSystem<FontLibrary>().
+// is logged once and gives null. Every face falls back to a system font with Japanese glyphs (IPA Gothic
+// of fonts-ipafont-gothic, else any that fontconfig names) for the characters it lacks; without one, a
+// line says so once and those characters show as '?'. Reached through Runtime::GetSystem<FontLibrary>().
 class FontLibrary : public System {
 public:
     static constexpr const char* SystemDefaultFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
@@ -74,12 +79,19 @@ public:
 
     void SetDefaultFontPath(std::filesystem::path file) { _defaultPath = std::move(file); }
     const std::filesystem::path& DefaultFontPath() const { return _defaultPath; }
+    // Replaces the looked-up fallback font (empty: none) for the faces opened from now on.
+    void SetFallbackFontPath(std::filesystem::path file);
+    // The fallback font file, looked up on first use; empty when the system has none.
+    const std::filesystem::path& FallbackFontPath();
     // `assetPath` is a font inside the assets folder ("Fonts/Title.ttf"); empty means the default font.
     std::shared_ptr<FontFace> Get(std::string_view assetPath, int pixelSize);
 
 private:
+    TTF_Font* OpenFallback(int pixelSize);
     bool _ttf = false;
     std::filesystem::path _defaultPath = SystemDefaultFont;
+    std::optional<std::filesystem::path> _fallbackPath; // unset until looked up
+    bool _fallbackReported = false;
     std::map<std::pair<std::string, int>, std::shared_ptr<FontFace>> _faces;
     std::set<std::string> _missing;
 };

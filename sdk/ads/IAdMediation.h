@@ -39,6 +39,9 @@ public:
     virtual bool IsRewardedReady(const std::string& unitId) = 0;
     virtual void ShowRewarded(const std::string& unitId) = 0;
 
+    // The SDK's own screen of its networks and units, for developers.
+    virtual void ShowMediationDebugger() = 0;
+
     // Impression revenue reports, to every subscriber whose owner is alive. Returns an id for Unsubscribe.
     virtual std::uint64_t SubscribeImpressions(Engine::LifeRef owner,
                                                std::function<void(const AdImpression&)> listener) = 0;

@@ -1,5 +1,6 @@
 #include "sdk/ads/SimulatedAdMediation.h"
 
+#include "engine/core/Log.h"
 #include "sdk/Services.h"
 
 namespace Sdk {
@@ -138,6 +139,11 @@ void SimulatedAdMediation::ShowRewarded(const std::string& unitId) {
     _answers.Post(_controls.ShowDelay, [this, serial, click = script.Click, outcome = script.Result] {
         OnDisplayed(serial, click, outcome, false);
     });
+}
+
+void SimulatedAdMediation::ShowMediationDebugger() {
+    _log.Add("ShowMediationDebugger");
+    Engine::Log::Info("sdk: the mediation debugger was opened");
 }
 
 std::uint64_t SimulatedAdMediation::SubscribeImpressions(Engine::LifeRef owner,

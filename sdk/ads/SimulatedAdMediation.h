@@ -84,6 +84,8 @@ public:
     void LoadRewarded(const std::string& unitId) override;
     bool IsRewardedReady(const std::string& unitId) override;
     void ShowRewarded(const std::string& unitId) override;
+    // There is no screen to show: the call is recorded and a line says it was opened.
+    void ShowMediationDebugger() override;
 
     std::uint64_t SubscribeImpressions(Engine::LifeRef owner,
                                        std::function<void(const AdImpression&)> listener) override;

@@ -7,12 +7,14 @@
 #include "debug/pages/DebugPages.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/InputField.h"
+#include "shop_services/consent/GDPRConfigPopup.h"
 
 namespace DebugTest {
 
 void DebugMenuFixture::StartMenu() {
     Start();
     DebugMenu::DebugTemplates::Register(H().Runtime());
+    GDPRConfigPopup::RegisterTemplates(H().Runtime()); // the consent popups, as the loading scene has them
     _presenter = Engine::RefOf(DebugMenu::KelDebugMenuPresenter::Build());
     H().RunFrames(2);
 }
@@ -46,9 +48,21 @@ DebugMenu::Item* DebugMenuFixture::Row(DebugMenu::ListView& view, const std::str
 }
 
 void DebugMenuFixture::Enter(DebugMenu::ListView& view, const std::string& title, const std::string& text) {
-    auto* row = dynamic_cast<DebugMenu::InputFieldItem*>(Row(view, title));
+    auto* row = Row(view, title);
     ASSERT_NE(row, nullptr) << title;
-    row->_input.Get()->SetText(text);
+    if (auto* number = dynamic_cast<DebugMenu::InputFieldItem*>(row))
+        number->_input.Get()->SetText(text);
+    else if (auto* field = dynamic_cast<DebugMenu::InputTextFieldItem*>(row))
+        field->_input.Get()->SetText(text);
+    else
+        FAIL() << title << " is no input row";
+    RunSeconds(0.4);
+    Tap(row->_btn);
+}
+
+void DebugMenuFixture::Press(DebugMenu::ListView& view, const std::string& title) {
+    auto* row = Row(view, title);
+    ASSERT_NE(row, nullptr) << title;
     RunSeconds(0.4);
     Tap(row->_btn);
 }

@@ -5,8 +5,8 @@
 #include "debug/menu/KelDebugMenuPresenter.h"
 #include "debug/menu/ListView.h"
 #include "engine/core/GameObject.h"
-#include "engine/ui/Button.h"
 #include "engine/core/WeakRef.h"
+#include "engine/ui/Button.h"
 #include "tests/outgame_ui/OutGameUIFixture.h"
 
 namespace DebugMenu {
@@ -26,8 +26,10 @@ protected:
     DebugMenu::ListView* OpenPage(const std::string& title);
     // The row of the open list titled (or starting with) `title`.
     DebugMenu::Item* Row(DebugMenu::ListView& view, const std::string& title);
-    // Types `text` into an input row and presses it.
+    // Types `text` into an input row (number or text) and presses it.
     void Enter(DebugMenu::ListView& view, const std::string& title, const std::string& text);
+    // Presses a row, past the press guard of the last tap.
+    void Press(DebugMenu::ListView& view, const std::string& title);
     int CountLists() const;
 
     Engine::WeakRef<DebugMenu::KelDebugMenuPresenter> _presenter;

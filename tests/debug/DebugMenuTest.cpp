@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/settings/GlobalSdkId.h"
 #include "data/model/DBModel.h"
 #include "data/service/PlayerService.h"
 #include "debug/data_reset/PlayerDataDeletion.h"
@@ -15,20 +16,18 @@
 #include "debug/switch/DebugService.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Toggle.h"
 #include "game/boot/KelGameManager.h"
 #include "ingame/messages/BoosterType.h"
 #include "ingame/stage_progress/NormalStageService.h"
 #include "outgame/booster/BoosterService.h"
 #include "outgame/wallet/WalletService.h"
-#include "app/settings/GlobalSdkId.h"
 #include "sdk/Services.h"
 #include "sdk/ads/SimulatedAdMediation.h"
-#include "shop_services/ads/AdService.h"
-#include "debug/menu/Item.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollRect.h"
-#include "engine/ui/Toggle.h"
 #include "sdk/platform/SimulatedPlatform.h"
+#include "shop_services/ads/AdService.h"
 #include "tests/debug/DebugMenuFixture.h"
 
 namespace {
