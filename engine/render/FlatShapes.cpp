@@ -78,8 +78,11 @@ Mesh FlatShapes::Frame(float width, float depth, float thickness) {
     const float t = std::min({thickness, w, d});
     m.Append(Rect(width, t, {0.0f, d - t * 0.5f}));
     m.Append(Rect(width, t, {0.0f, -d + t * 0.5f}));
-    m.Append(Rect(t, depth - 2.0f * t, {w - t * 0.5f, 0.0f}));
-    m.Append(Rect(t, depth - 2.0f * t, {-w + t * 0.5f, 0.0f}));
+    // A frame as thick as half its depth has no sides left between top and bottom.
+    if (depth - 2.0f * t > 1e-6f) {
+        m.Append(Rect(t, depth - 2.0f * t, {w - t * 0.5f, 0.0f}));
+        m.Append(Rect(t, depth - 2.0f * t, {-w + t * 0.5f, 0.0f}));
+    }
     return m;
 }
 

@@ -54,8 +54,8 @@ const glm::vec2 kLockBadge{0.33f, 0.33f};
 constexpr float kLockBadgeSize = 0.42f;
 constexpr float kLockDigitHeight = 0.3f;
 constexpr float kRopeRadius = 0.075f;
-constexpr float kPlateRadius = 0.22f;
-constexpr float kPlateDigitHeight = 0.26f;
+constexpr float kPlateRadius = 0.25f;
+constexpr float kPlateDigitHeight = 0.3f;
 constexpr float kBombSize = 0.7f;
 // Below every piece, above the board's plate.
 constexpr float kRailHeight = -0.36f;
@@ -161,7 +161,7 @@ PieceVM* BoardTemplates::MakeBall(Engine::Transform& parent, int colorIndex, boo
         }
         // The colour's own mark sits behind the arrow and rolls with the spin; the arrow stays on the
         // facing.
-        auto* mark = BoardShapes::Part("ColourMark", spin, BoardShapes::ColourMark(colorIndex, r * 0.55f),
+        auto* mark = BoardShapes::Part("ColourMark", spin, BoardShapes::ColourMark(colorIndex, r * 0.62f),
                                        kMarkColour, r + 0.015f);
         mark->GetTransform().SetLocalPosition({0.0f, r + 0.015f, -r * 0.5f});
         BoardShapes::Part("Arrow", body, BoardShapes::BallArrow(r), Engine::Colors::White, r + 0.02f);

@@ -152,14 +152,16 @@ TEST_F(StagePictureTest, RopesAreThickTurnableOnesMarkedAndTheirCountersUpright)
     // A "1" on the plate of a diagonal rope and of a rope along the board stands upright on screen.
     for (const auto& centre : {Cell(4, 3), Cell(7, 3)}) {
         glm::vec2 lo(1e9f), hi(-1e9f);
+        int lit = 0;
         // Inside the plate's white rim.
         ForDisc(centre, 0.15f, [&](glm::vec2 at, Pixel p) {
             if (!White(p))
                 return;
+            ++lit;
             lo = glm::min(lo, at);
             hi = glm::max(hi, at);
         });
-        ASSERT_LT(lo.x, hi.x) << "no digit at " << centre.x;
+        ASSERT_GT(lit, 4) << "no digit at " << centre.x;
         EXPECT_GT(hi.y - lo.y, 2.0f * (hi.x - lo.x)) << centre.x;
     }
 }
