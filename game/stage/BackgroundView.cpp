@@ -31,10 +31,13 @@ Engine::Mesh CellLines(const BoardArea& area) {
     Engine::Mesh lines;
     const glm::vec2 size = area.Size();
     const glm::vec2 centre = area.Centre();
-    for (float x = area.Min.x + 1.0f; x < area.Max.x - 0.5f; x += 1.0f)
-        lines.Append(Engine::FlatShapes::Rect(kLineWidth, size.y, {x, centre.y}));
-    for (float z = area.Min.y + 1.0f; z < area.Max.y - 0.5f; z += 1.0f)
-        lines.Append(Engine::FlatShapes::Rect(size.x, kLineWidth, {centre.x, z}));
+    // Cell edges lie half-way between cell centres, whole numbers apart.
+    for (float x = std::floor(area.Min.x - 0.5f) + 1.5f; x < area.Max.x - 0.05f; x += 1.0f)
+        if (x > area.Min.x + 0.05f)
+            lines.Append(Engine::FlatShapes::Rect(kLineWidth, size.y, {x, centre.y}));
+    for (float z = std::floor(area.Min.y - 0.5f) + 1.5f; z < area.Max.y - 0.05f; z += 1.0f)
+        if (z > area.Min.y + 0.05f)
+            lines.Append(Engine::FlatShapes::Rect(size.x, kLineWidth, {centre.x, z}));
     return lines;
 }
 

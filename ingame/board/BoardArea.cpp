@@ -1,8 +1,10 @@
 #include "ingame/board/BoardArea.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "ingame/board/PuzzleBoardModel.h"
+#include "ingame/board/PuzzleBoardVM.h"
 #include "ingame/bomb/BombModel.h"
 #include "ingame/piece/PieceModel.h"
 #include "ingame/rope/RopeModel.h"
@@ -28,6 +30,26 @@ void AddRail(BoardArea& area, bool& any, const glm::vec3& cell, const RailMotion
         AddCell(area, any, cell + rail.RailAxis() * static_cast<float>(rail.MoveLength));
 }
 
+// A rope may lie on its cell's edge and its posts reach past its ends: the area takes them in, wherever the
+// rail takes the rope.
+void AddRopeEnds(BoardArea& area, const RopeModel& rope) {
+    constexpr float kPostReach = 0.15f;
+    const bool diagonal = rope.Direction >= 3;
+    const glm::vec3 centre =
+        rope.Position + (diagonal ? glm::vec3(0.0f) : PuzzleBoardVM::GimmickOffset(rope.Offset));
+    // Half the rope's span on each axis; a rope that turns sweeps a square either way.
+    glm::vec2 half =
+        diagonal ? glm::vec2(0.5f) : (rope.Direction == 1 ? glm::vec2(0.0f, 0.5f) : glm::vec2(0.5f, 0.0f));
+    if (rope.CanRotate)
+        half = glm::vec2(std::max(half.x, half.y));
+    half += glm::vec2(kPostReach);
+    const glm::vec3 travel = rope.RailAxis() * static_cast<float>(std::max(rope.MoveLength, 0));
+    for (const glm::vec3& at : {centre, centre + travel}) {
+        area.Min = glm::min(area.Min, glm::vec2(at.x, at.z) - half);
+        area.Max = glm::max(area.Max, glm::vec2(at.x, at.z) + half);
+    }
+}
+
 } // namespace
 
 BoardArea BoardArea::Of(const PuzzleBoardModel& board) {
@@ -44,6 +66,8 @@ BoardArea BoardArea::Of(const PuzzleBoardModel& board) {
     // Cell centres to the cells' outer edges.
     area.Min -= glm::vec2(0.5f);
     area.Max += glm::vec2(0.5f);
+    for (const auto& rope : board.Ropes)
+        AddRopeEnds(area, *rope);
     return area;
 }
 

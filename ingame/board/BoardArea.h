@@ -6,8 +6,9 @@ namespace ProjectName::InGame {
 
 class PuzzleBoardModel;
 
-// The cells a stage uses, as world x and z bounds of their outer edges: every ball, rope and bomb cell and
-// the whole reach of every rail. A board with nothing on it has an empty area (Min > Max).
+// The part of the board a stage uses, as world x and z bounds: the outer edges of every ball, rope and bomb
+// cell and of every cell a rail reaches, grown to take in a rope's posts wherever it lies or slides. A board
+// with nothing on it has an empty area (Min > Max).
 struct BoardArea {
     glm::vec2 Min{1.0f};
     glm::vec2 Max{0.0f};

@@ -211,11 +211,12 @@ TEST_F(StagePictureTest, TheBoardShowsItsPlayingAreaAndEdge) {
     };
     // The pieces span columns 1 to 9 and rows 0 to 4: an empty cell inside is the plate, not the backdrop.
     EXPECT_FALSE(same(At(Cell(6, 0)), backdrop));
-    // Each side: the edge just outside the outer cells is bright, the open space beyond it the backdrop.
+    // Each side: the edge just outside the outer cells (on the left, outside the turnable rope's reach) is
+    // bright, the open space beyond it the backdrop.
     struct Side {
         glm::vec3 Edge, Beyond;
     };
-    const Side sides[] = {{{0.39f, 0, 0}, {0.1f, 0, 0}},
+    const Side sides[] = {{{0.24f, 0, 0}, {0.0f, 0, 0}},
                           {{9.61f, 0, 2}, {9.9f, 0, 2}},
                           {{5, 0, -0.61f}, {5, 0, -0.9f}},
                           {{5, 0, 4.61f}, {5, 0, 4.9f}}};
