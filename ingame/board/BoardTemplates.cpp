@@ -107,7 +107,7 @@ GameObject* CutHalf(const char* name, Engine::Transform& parent, const Engine::C
 GameObject* MakeLock(Engine::Transform& parent, float radius) {
     auto* lock = Child("Lock", parent);
     auto& t = lock->GetTransform();
-    BoardShapes::Part("Ring", t, Engine::FlatShapes::Arc(radius + 0.02f, radius + 0.09f, 0.0f, 360.0f, 20),
+    BoardShapes::Part("Ring", t, Engine::FlatShapes::Arc(radius + 0.015f, radius + 0.075f, 0.0f, 360.0f, 20),
                       kLockColour, 0.0f);
     const float half = kLockBadgeSize * 0.5f;
     auto* shackle =
