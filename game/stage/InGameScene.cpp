@@ -37,11 +37,7 @@ Engine::Camera* BuildCamera() {
 
 void InGameScene::Build(Engine::Scene& /*scene*/) {
     auto* camera = BuildCamera();
-    auto* backgroundObj = Engine::GameObject::Create("Background");
-    auto* background = backgroundObj->AddComponent<Misc::BackgroundView>();
-    background->_patternRenderer = Engine::RefOf(camera);
-    background->_patternMaterials = {
-        {0.16f, 0.20f, 0.28f, 1.0f}, {0.20f, 0.16f, 0.30f, 1.0f}, {0.13f, 0.24f, 0.24f, 1.0f}};
+    auto* background = Misc::BackgroundView::Create(*camera);
 
     auto* gameObj = Engine::GameObject::Create("Game");
     auto* game = gameObj->AddComponent<SampleGameEngine::GameVM>();

@@ -15,6 +15,8 @@
 #include "game/stage/InGameUIVM.h"
 #include "game/stage/StageReviewPrompt.h"
 #include "game/stage/StageRewardVideo.h"
+#include "ingame/board/BoardArea.h"
+#include "ingame/game_state/GameModel.h"
 #include "ingame/game_state/GameVM.h"
 #include "ingame/messages/Messages.h"
 #include "ingame/stage_progress/NormalStageService.h"
@@ -50,8 +52,11 @@ Engine::Task<void> InGameSceneVM::SetUp(std::shared_ptr<InGameSceneModel> model)
             ui->Init(model->UI);
         if (auto* game = _game.Get())
             game->Init(model->Game);
-        if (auto* background = _background.Get())
+        if (auto* background = _background.Get()) {
             background->SetPattern(ParameterService::I().GetInt("background_pattern_id"));
+            if (model->Game && model->Game->PuzzleBoard)
+                background->ShowBoard(BoardArea::Of(*model->Game->PuzzleBoard));
+        }
     }
     co_await SceneInitAsync(std::move(model));
     if (token.IsCancellationRequested())

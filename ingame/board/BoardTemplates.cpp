@@ -8,14 +8,17 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/CurvedLineRenderer.h"
+#include "engine/render/FlatShapes.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/TrailRenderer.h"
+#include "ingame/board/BoardShapes.h"
 #include "ingame/bomb/BombVM.h"
 #include "ingame/common/ClickDetector.h"
 #include "ingame/common/CountText.h"
 #include "ingame/piece/PieceVM.h"
+#include "ingame/rail/RailLayout.h"
 #include "ingame/rope/RopeVM.h"
 
 namespace ProjectName::InGame {
@@ -33,6 +36,29 @@ const std::array<Engine::Color, 6> kBallColours{{
     {0.70f, 0.40f, 0.90f, 1.0f},
     {0.98f, 0.55f, 0.20f, 1.0f},
 }};
+
+// Dark enough to show on every ball colour.
+const Engine::Color kMarkColour{0.1f, 0.1f, 0.14f, 1.0f};
+const Engine::Color kLockColour{0.62f, 0.66f, 0.74f, 1.0f};
+const Engine::Color kLockBadgeColour{0.14f, 0.15f, 0.2f, 1.0f};
+const Engine::Color kRopeColour{0.78f, 0.66f, 0.46f, 1.0f};
+const Engine::Color kPostColour{0.32f, 0.22f, 0.14f, 1.0f};
+const Engine::Color kTurnColour{0.15f, 0.78f, 0.78f, 1.0f};
+const Engine::Color kPlateColour{0.78f, 0.16f, 0.16f, 1.0f};
+const Engine::Color kBombColour{0.1f, 0.1f, 0.12f, 1.0f};
+const Engine::Color kRailColour{0.5f, 0.55f, 0.65f, 1.0f};
+const Engine::Color kRailEndColour{0.3f, 0.33f, 0.4f, 1.0f};
+
+// The lock's badge sits on the ball's top-right, off its arrow and mark, upright whatever the ball faces.
+const glm::vec2 kLockBadge{0.33f, 0.33f};
+constexpr float kLockBadgeSize = 0.42f;
+constexpr float kLockDigitHeight = 0.3f;
+constexpr float kRopeRadius = 0.075f;
+constexpr float kPlateRadius = 0.25f;
+constexpr float kPlateDigitHeight = 0.3f;
+constexpr float kBombSize = 0.7f;
+// Below every piece, above the board's plate.
+constexpr float kRailHeight = -0.36f;
 
 GameObject* Child(const char* name, Engine::Transform& parent) {
     return GameObject::Create(name, &parent);
@@ -72,11 +98,43 @@ GameObject* CutHalf(const char* name, Engine::Transform& parent, const Engine::C
                     float side) {
     auto* pivot = Child(name, parent);
     pivot->GetTransform().SetLocalPosition({side * length * 0.5f, 0.0f, 0.0f});
-    Shape(PrimitiveType::Box, "Piece", pivot->GetTransform(), colour, {length * 0.5f, 0.08f, 0.08f},
-          {-side * length * 0.25f, 0.0f, 0.0f});
+    Shape(PrimitiveType::Box, "Piece", pivot->GetTransform(), colour,
+          {length * 0.5f, kRopeRadius * 2.0f, kRopeRadius * 2.0f}, {-side * length * 0.25f, 0.0f, 0.0f});
     return pivot;
 }
 
+// A ring round the ball and a padlock badge for its count; the ball's colour and arrow stay in sight.
+GameObject* MakeLock(Engine::Transform& parent, float radius) {
+    auto* lock = Child("Lock", parent);
+    auto& t = lock->GetTransform();
+    BoardShapes::Part("Ring", t, Engine::FlatShapes::Arc(radius + 0.015f, radius + 0.075f, 0.0f, 360.0f, 20),
+                      kLockColour, 0.0f);
+    const float half = kLockBadgeSize * 0.5f;
+    auto* shackle =
+        BoardShapes::Part("Shackle", t, Engine::FlatShapes::Arc(half * 0.45f, half * 0.75f, 0.0f, 180.0f, 8),
+                          kLockColour, radius + 0.05f);
+    shackle->GetTransform().SetLocalPosition({kLockBadge.x, radius + 0.05f, kLockBadge.y + half * 0.9f});
+    auto* rim = BoardShapes::Part("BadgeRim", t, Engine::FlatShapes::Rect(kLockBadgeSize, kLockBadgeSize),
+                                  kLockColour, radius + 0.06f);
+    rim->GetTransform().SetLocalPosition({kLockBadge.x, radius + 0.06f, kLockBadge.y});
+    auto* badge = BoardShapes::Part("Badge", t,
+                                    Engine::FlatShapes::Rect(kLockBadgeSize - 0.06f, kLockBadgeSize - 0.06f),
+                                    kLockBadgeColour, radius + 0.07f);
+    badge->GetTransform().SetLocalPosition({kLockBadge.x, radius + 0.07f, kLockBadge.y});
+    return lock;
+}
+
+// The track a rope or bomb slides on: a bar between two round stops, laid out by the view.
+template <typename View> void MakeRail(Engine::Transform& parent, View& vm) {
+    vm._railRoot = Engine::RefOf(Child("Rail", parent));
+    auto& rail = vm._railRoot->GetTransform();
+    vm._moveSegment = Engine::RefOf(
+        BoardShapes::Part("Segment", rail, Engine::FlatShapes::Rect(1.0f, 1.0f), kRailColour, kRailHeight));
+    vm._movePoint0 = Engine::RefOf(BoardShapes::Part(
+        "Stop0", rail, Engine::FlatShapes::Disc(RailWidth * 1.1f, 12), kRailEndColour, kRailHeight + 0.01f));
+    vm._movePoint1 = Engine::RefOf(BoardShapes::Part(
+        "Stop1", rail, Engine::FlatShapes::Disc(RailWidth * 1.1f, 12), kRailEndColour, kRailHeight + 0.01f));
+}
 } // namespace
 
 PieceVM* BoardTemplates::MakeBall(Engine::Transform& parent, int colorIndex, bool withViews) {
@@ -89,10 +147,11 @@ PieceVM* BoardTemplates::MakeBall(Engine::Transform& parent, int colorIndex, boo
     vm->_ballRoot = Engine::RefOf(Child("Body", root->GetTransform()));
     if (withViews) {
         const auto& colour = kBallColours[static_cast<size_t>(colorIndex) % kBallColours.size()];
+        const float r = vm->_ballScale;
         auto& body = vm->_ballRoot->GetTransform();
         vm->_rotateRoot = Engine::RefOf(Child("Rotate", body));
-        auto* mesh = Shape(PrimitiveType::Sphere, "Mesh", vm->_rotateRoot->GetTransform(), colour,
-                           glm::vec3(vm->_ballScale * 2.0f));
+        auto& spin = vm->_rotateRoot->GetTransform();
+        auto* mesh = Shape(PrimitiveType::Sphere, "Mesh", spin, colour, glm::vec3(r * 2.0f));
         vm->_ballMesh = Engine::RefOf(mesh->GetComponent<Engine::MeshRenderer>());
         if (vm->_ballMesh) {
             // The view fades this property; drawing shows it.
@@ -100,24 +159,24 @@ PieceVM* BoardTemplates::MakeBall(Engine::Transform& parent, int colorIndex, boo
             material.SetMainColorProperty(vm->_colorProperty);
             material.SetColor(vm->_colorProperty, colour);
         }
-        // The stripe shows the spin, the nose the facing.
-        Shape(PrimitiveType::Box, "Stripe", vm->_rotateRoot->GetTransform(), {1, 1, 1, 1},
-              {0.78f, 0.1f, 0.1f});
-        Shape(PrimitiveType::Box, "Nose", body, {1, 1, 1, 1}, {0.12f, 0.12f, 0.3f}, {0.0f, 0.1f, 0.3f});
+        // The colour's own mark sits behind the arrow and rolls with the spin; the arrow stays on the
+        // facing.
+        auto* mark = BoardShapes::Part("ColourMark", spin, BoardShapes::ColourMark(colorIndex, r * 0.62f),
+                                       kMarkColour, r + 0.015f);
+        mark->GetTransform().SetLocalPosition({0.0f, r + 0.015f, -r * 0.5f});
+        BoardShapes::Part("Arrow", body, BoardShapes::BallArrow(r), Engine::Colors::White, r + 0.02f);
         vm->_trail = Engine::RefOf(root->AddComponent<Engine::TrailRenderer>());
-        vm->_trail->StartWidth = vm->_ballScale;
+        vm->_trail->StartWidth = r;
         vm->_trail->StartColor = colour;
         vm->_trail->EndColor = {colour.r, colour.g, colour.b, 0.0f};
         vm->_boundEffect = Engine::RefOf(Effect("BoundEffect", root->GetTransform(), {1, 1, 1, 1}, 8, 0.3f));
         vm->_hitEffect =
             Engine::RefOf(Effect("HitEffect", root->GetTransform(), {1.0f, 0.9f, 0.4f, 1.0f}, 14, 0.4f));
         vm->_destroyEffect = Engine::RefOf(Effect("DestroyEffect", root->GetTransform(), colour, 30, 0.7f));
-        vm->_lockMeshRoot =
-            Engine::RefOf(Shape(PrimitiveType::Box, "Lock", root->GetTransform(), {0.35f, 0.35f, 0.4f, 1.0f},
-                                {0.5f, 0.5f, 0.5f}, {0.0f, 0.3f, 0.0f}));
-        vm->_unlockCountText =
-            Engine::RefOf(CountText::Create("Count", vm->_lockMeshRoot->GetTransform(), {1, 1, 1, 1}, 0.8f));
-        vm->_unlockCountText->GetTransform().SetLocalPosition({0.0f, 0.52f, 0.0f});
+        vm->_lockMeshRoot = Engine::RefOf(MakeLock(root->GetTransform(), r));
+        vm->_unlockCountText = Engine::RefOf(
+            CountText::Create("Count", vm->_lockMeshRoot->GetTransform(), {1, 1, 1, 1}, kLockDigitHeight));
+        vm->_unlockCountText->GetTransform().SetLocalPosition({kLockBadge.x, r + 0.1f, kLockBadge.y});
         vm->_lockMeshRoot->SetActive(false);
         vm->_pointer = Engine::RefOf(Shape(PrimitiveType::Capsule, "Pointer", root->GetTransform(),
                                            {1, 1, 1, 1}, {0.2f, 0.4f, 0.2f}, {0.2f, 0.6f, -0.3f}));
@@ -141,7 +200,6 @@ RopeVM* BoardTemplates::MakeRope(Engine::Transform& parent, bool diagonal, bool 
     vm->_rotateRoot = Engine::RefOf(Child("Rotate", vm->_moveRoot->GetTransform()));
     if (withViews) {
         auto& turn = vm->_rotateRoot->GetTransform();
-        const Engine::Color ropeColour{0.96f, 0.92f, 0.85f, 1.0f};
         vm->_rope = Engine::RefOf(Child("Rope", turn));
         auto& rope = vm->_rope->GetTransform();
         auto* end0 = Child("End0", rope);
@@ -150,31 +208,39 @@ RopeVM* BoardTemplates::MakeRope(Engine::Transform& parent, bool diagonal, bool 
         auto* end1 = Child("End1", rope);
         end1->GetTransform().SetLocalPosition({length * 0.5f, 0.0f, 0.0f});
         auto* line = Child("Line", rope)->AddComponent<Engine::CurvedLineRenderer>();
-        line->Radius = 0.04f;
-        line->GetMaterial().SetMainColor(ropeColour);
+        // Thick enough to read on the smallest phone; few sides, as it is seen from above.
+        line->Radius = kRopeRadius;
+        line->Sides = 6;
+        line->Subdivisions = 6;
+        line->GetMaterial().SetMainColor(kRopeColour);
         line->SetPointObjects({end0, vm->_ropeApex.Get(), end1});
         vm->_curvedLine = Engine::RefOf(line);
-        // Bent along the ball's way as it comes in, then a swing that dies away.
-        vm->_preBounceAnim = [](float t) { return 0.12f * t; };
-        vm->_bounceAnim = [](float t) { return 0.12f * (1.0f - t) * std::cos(3.0f * 3.14159265f * t); };
+        // The posts the rope is tied to; a turnable rope's posts share its turn arrows' colour.
+        for (auto* end : {end0, end1})
+            BoardShapes::Part("Post", end->GetTransform(), Engine::FlatShapes::Disc(kRopeRadius * 1.7f, 10),
+                              kPostColour, kRopeRadius + 0.01f);
+        // Bent along the ball's way as it comes in, then a swing that dies away: wide enough to be seen.
+        vm->_preBounceAnim = [](float t) { return 0.2f * t; };
+        vm->_bounceAnim = [](float t) { return 0.22f * (1.0f - t) * std::cos(3.0f * 3.14159265f * t); };
         vm->_bounceAnimDuration = 0.6f;
-        vm->_cutEffect = Engine::RefOf(Effect("CutEffect", turn, ropeColour, 12, 0.4f));
-        vm->_cutRopeLeft = Engine::RefOf(CutHalf("CutLeft", turn, ropeColour, length, -1.0f));
-        vm->_cutRopeRight = Engine::RefOf(CutHalf("CutRight", turn, ropeColour, length, 1.0f));
-        vm->_rotateGuide = Engine::RefOf(Shape(PrimitiveType::Cylinder, "TurnGuide", turn,
-                                               {0.2f, 0.9f, 0.9f, 1.0f}, {0.25f, 0.02f, 0.25f}));
-        vm->_cutCountGuide =
-            Engine::RefOf(Shape(PrimitiveType::Box, "CutCount", turn, {0.95f, 0.3f, 0.3f, 1.0f},
-                                {0.36f, 0.04f, 0.36f}, {0.0f, 0.08f, 0.0f}));
-        // The plate's scale is undone so the digits keep their own size.
-        vm->_cutCountText = Engine::RefOf(
-            CountText::Create("Count", vm->_cutCountGuide->GetTransform(), {1, 1, 1, 1}, 0.28f));
-        vm->_cutCountText->GetTransform().SetLocalScale({1.0f / 0.36f, 1.0f / 0.04f, 1.0f / 0.36f});
-        vm->_cutCountText->GetTransform().SetLocalPosition({0.0f, 0.6f, 0.0f});
-        vm->_railRoot = Engine::RefOf(Child("Rail", root->GetTransform()));
-        vm->_moveSegment =
-            Engine::RefOf(Shape(PrimitiveType::Box, "Segment", vm->_railRoot->GetTransform(),
-                                {0.5f, 0.5f, 0.55f, 1.0f}, glm::vec3(0.08f), {0.0f, -0.05f, 0.0f}));
+        vm->_cutEffect = Engine::RefOf(Effect("CutEffect", turn, kRopeColour, 12, 0.4f));
+        vm->_cutRopeLeft = Engine::RefOf(CutHalf("CutLeft", turn, kRopeColour, length, -1.0f));
+        vm->_cutRopeRight = Engine::RefOf(CutHalf("CutRight", turn, kRopeColour, length, 1.0f));
+        vm->_rotateGuide = Engine::RefOf(
+            BoardShapes::Part("TurnGuide", turn, BoardShapes::TurnArrows(0.3f, 0.07f), kTurnColour, -0.06f));
+        // The plate rides the rail but never turns with the rope, so its number stays upright on screen.
+        auto& slide = vm->_moveRoot->GetTransform();
+        auto* plate = Child("CutCount", slide);
+        plate->GetTransform().SetLocalPosition({0.0f, kRopeRadius + 0.04f, 0.0f});
+        BoardShapes::Part("Rim", plate->GetTransform(), Engine::FlatShapes::Disc(kPlateRadius, 16),
+                          Engine::Colors::White, 0.0f);
+        BoardShapes::Part("Face", plate->GetTransform(), Engine::FlatShapes::Disc(kPlateRadius - 0.035f, 16),
+                          kPlateColour, 0.01f);
+        vm->_cutCountGuide = Engine::RefOf(plate);
+        vm->_cutCountText =
+            Engine::RefOf(CountText::Create("Count", plate->GetTransform(), {1, 1, 1, 1}, kPlateDigitHeight));
+        vm->_cutCountText->GetTransform().SetLocalPosition({0.0f, 0.02f, 0.0f});
+        MakeRail(root->GetTransform(), *vm);
     }
     return vm;
 }
@@ -188,20 +254,32 @@ BombVM* BoardTemplates::MakeBomb(Engine::Transform& parent, bool withViews) {
     vm->_moveRoot = Engine::RefOf(Child("Move", root->GetTransform()));
     if (withViews) {
         vm->_meshRoot = Engine::RefOf(Child("Mesh", vm->_moveRoot->GetTransform()));
-        auto* bomb = Shape(PrimitiveType::Sphere, "BombMesh", vm->_meshRoot->GetTransform(),
-                           {0.12f, 0.12f, 0.14f, 1.0f}, glm::vec3(0.7f));
-        auto* skull = Shape(PrimitiveType::Box, "Skull", vm->_meshRoot->GetTransform(),
-                            {0.95f, 0.95f, 0.9f, 1.0f}, {0.25f, 0.1f, 0.25f}, {0.0f, 0.36f, 0.0f});
+        auto& mesh = vm->_meshRoot->GetTransform();
+        auto* bomb = Shape(PrimitiveType::Sphere, "BombMesh", mesh, kBombColour, glm::vec3(kBombSize));
+        const float top = kBombSize * 0.5f;
+        // A fuse out of the top-right with its spark, then the skull on the crown.
+        auto* fuse = Shape(PrimitiveType::Box, "Fuse", mesh, {0.55f, 0.42f, 0.3f, 1.0f},
+                           {0.07f, 0.05f, kBombSize * 0.42f}, {top * 0.62f, top * 0.75f, top * 0.62f});
+        fuse->GetTransform().SetLocalEulerAngles({0.0f, 45.0f, 0.0f});
+        auto* spark = BoardShapes::Part("Spark", mesh, BoardShapes::Spark(kBombSize * 0.36f),
+                                        {1.0f, 0.75f, 0.2f, 1.0f}, top + 0.04f);
+        spark->GetTransform().SetLocalPosition({top * 0.98f, top + 0.04f, top * 0.98f});
+        auto* skull = BoardShapes::Part("Skull", mesh, BoardShapes::SkullHead(kBombSize * 0.5f),
+                                        {0.92f, 0.92f, 0.86f, 1.0f}, top + 0.02f);
+        BoardShapes::Part("SkullHoles", skull->GetTransform(), BoardShapes::SkullHoles(kBombSize * 0.5f),
+                          kBombColour, 0.01f);
         vm->_bombMesh = Engine::RefOf(bomb->GetComponent<Engine::MeshRenderer>());
         vm->_skullMesh = Engine::RefOf(skull->GetComponent<Engine::MeshRenderer>());
+        // Both glows start dark; the breath warms the body red and lights the skull.
+        for (auto* renderer : {vm->_bombMesh.Get(), vm->_skullMesh.Get()})
+            renderer->GetMaterial().SetColor(BombVM::GlowProperty, {0.0f, 0.0f, 0.0f, 1.0f});
+        vm->_breathBombEmissiveColor = {0.5f, 0.08f, 0.04f, 1.0f};
+        vm->_breathSkullEmissiveColor = {0.25f, 0.1f, 0.05f, 1.0f};
         // A quick swell before the blast hides it.
         vm->_bombScaleAnim = [](float v) { return 1.0f + 0.6f * v; };
         vm->_explosionEffect = Engine::RefOf(
             Effect("ExplosionEffect", vm->_moveRoot->GetTransform(), {1.0f, 0.55f, 0.15f, 1.0f}, 40, 0.8f));
-        vm->_railRoot = Engine::RefOf(Child("Rail", root->GetTransform()));
-        vm->_moveSegment =
-            Engine::RefOf(Shape(PrimitiveType::Box, "Segment", vm->_railRoot->GetTransform(),
-                                {0.5f, 0.5f, 0.55f, 1.0f}, glm::vec3(0.08f), {0.0f, -0.05f, 0.0f}));
+        MakeRail(root->GetTransform(), *vm);
     }
     return vm;
 }

@@ -26,6 +26,12 @@ const std::array<glm::vec3, 5> kGimmickOffset{
     {{0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.5f}, {0.5f, 0.0f, 0.0f}, {0.0f, 0.0f, -0.5f}, {-0.5f, 0.0f, 0.0f}}};
 } // namespace
 
+glm::vec3 PuzzleBoardVM::GimmickOffset(int index) {
+    return index >= 0 && index < static_cast<int>(kGimmickOffset.size())
+               ? kGimmickOffset[static_cast<size_t>(index)]
+               : glm::vec3(0.0f);
+}
+
 void PuzzleBoardVM::Init(std::shared_ptr<PuzzleBoardModel> model) {
     Init(std::move(model), true);
 }

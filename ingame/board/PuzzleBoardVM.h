@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include <glm/glm.hpp>
+
 #include "app/mvvm/VM.h"
 #include "engine/core/WeakRef.h"
 #include "ingame/board/PuzzleBoardModel.h"
@@ -36,6 +38,10 @@ public:
     // One object by model index; null when out of range or gone.
     PieceVM* Piece(int index) const { return At(_pieces, index); }
     RopeVM* Rope(int index) const { return At(_ropes, index); }
+
+    // Where a straight rope with placement offset `index` (0 to 4) sits from its cell's centre; zero for any
+    // other index.
+    static glm::vec3 GimmickOffset(int index);
 
     int _solveSoundIndex = 0;
     float _pitchBase = 1.0f;

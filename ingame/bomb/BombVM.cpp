@@ -19,7 +19,9 @@ using namespace Messages;
 
 namespace {
 
-constexpr const char* kGlowProperty = "_EmissiveColor";
+constexpr const char* kGlowProperty = BombVM::GlowProperty;
+// What drawing adds on top of the lit colour: the glow is mirrored there so the breath is seen.
+constexpr const char* kDrawnGlowProperty = "_EmissionColor";
 
 Engine::Color ReadGlow(const Engine::WeakRef<Engine::Renderer>& mesh) {
     auto* renderer = mesh.Get();
@@ -28,8 +30,10 @@ Engine::Color ReadGlow(const Engine::WeakRef<Engine::Renderer>& mesh) {
 }
 
 void WriteGlow(const Engine::WeakRef<Engine::Renderer>& mesh, const Engine::Color& colour) {
-    if (auto* renderer = mesh.Get())
+    if (auto* renderer = mesh.Get()) {
         renderer->GetMaterial().SetColor(kGlowProperty, colour);
+        renderer->GetMaterial().SetColor(kDrawnGlowProperty, colour);
+    }
 }
 
 } // namespace
@@ -158,7 +162,8 @@ void BombVM::FixExplode() {
 }
 
 void BombVM::UpdateSegment() {
-    LayoutRail(*_prop, _railRoot.Get(), _moveSegment.Get(), _boxCollider.Get());
+    LayoutRail(*_prop, {_railRoot.Get(), _moveSegment.Get(), _movePoint0.Get(), _movePoint1.Get()},
+               _boxCollider.Get());
 }
 
 } // namespace ProjectName::InGame

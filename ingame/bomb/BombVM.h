@@ -45,11 +45,16 @@ public:
     void Explode();
     void FixExplode();
 
+    // The material property of both glows.
+    static constexpr const char* GlowProperty = "_EmissiveColor";
+
     // Template references: weak, as each part can go before this component does.
     Engine::WeakRef<Engine::GameObject> _moveRoot;
     Engine::WeakRef<Engine::GameObject> _meshRoot;
     Engine::WeakRef<Engine::GameObject> _railRoot;
     Engine::WeakRef<Engine::GameObject> _moveSegment;
+    Engine::WeakRef<Engine::GameObject> _movePoint0; // the rail's ends
+    Engine::WeakRef<Engine::GameObject> _movePoint1;
     Engine::WeakRef<Engine::ParticleSystem> _explosionEffect;
     Engine::WeakRef<Engine::Renderer> _bombMesh;
     Engine::WeakRef<Engine::Renderer> _skullMesh;

@@ -19,9 +19,9 @@ CountText* CountText::Create(const char* name, Engine::Transform& parent, const 
                              float height) {
     auto* root = Engine::GameObject::Create(name, &parent);
     auto* text = root->AddComponent<CountText>();
-    const float h = height * 0.5f; // half height
-    const float w = height * 0.3f; // half width
-    const float t = height * 0.12f;
+    const float h = height * 0.5f;  // half height
+    const float w = height * 0.3f;  // half width
+    const float t = height * 0.17f; // bold strokes stay readable a few pixels tall
     const float gap = w * 2.0f + t * 2.0f;
     struct Seg {
         float X, Z;
@@ -39,11 +39,12 @@ CountText* CountText::Create(const char* name, Engine::Transform& parent, const 
         if (d == 0)
             text->_onesOffset = offset;
         for (const auto& s : segs) {
-            auto* seg = Engine::Primitives::Create(Engine::PrimitiveType::Box, "Segment",
+            auto* seg = Engine::Primitives::Create(Engine::PrimitiveType::Plane, "Segment",
                                                    &root->GetTransform(), colour);
             seg->GetTransform().SetLocalPosition({offset + s.X, 0.0f, s.Z});
-            seg->GetTransform().SetLocalScale(s.Horizontal ? glm::vec3(w * 2.0f, t * 0.5f, t)
-                                                           : glm::vec3(t, t * 0.5f, h));
+            // Flat strokes: two triangles each, overlapping at the corners.
+            seg->GetTransform().SetLocalScale(s.Horizontal ? glm::vec3(w * 2.0f + t, 1.0f, t)
+                                                           : glm::vec3(t, 1.0f, h + t));
             seg->SetActive(false);
             text->_segments.push_back(Engine::RefOf(seg));
             if (d == 0)

@@ -13,8 +13,8 @@ class Transform;
 
 namespace ProjectName::InGame {
 
-// A small decimal number lying face up on the board (seven-segment digits, up is +z), for the lock and cut
-// counters. Shows 0 to 99; a negative number shows nothing.
+// A small decimal number lying face up on the board (flat seven-segment digits, up is +z), for the lock and
+// cut counters. Shows 0 to 99; a negative number shows nothing.
 class CountText : public Engine::Component {
 public:
     // A text of two digits `height` tall under `parent`.

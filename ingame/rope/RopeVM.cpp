@@ -273,7 +273,8 @@ void RopeVM::ShowWhole(bool whole) {
 }
 
 void RopeVM::UpdateSegment() {
-    LayoutRail(*_prop, _railRoot.Get(), _moveSegment.Get(), _boxCollider.Get());
+    LayoutRail(*_prop, {_railRoot.Get(), _moveSegment.Get(), _movePoint0.Get(), _movePoint1.Get()},
+               _boxCollider.Get());
     const glm::vec3 axis = _prop->RailAxis();
     const glm::vec3 across = _prop->RailRotation * glm::vec3(1.0f, 0.0f, 0.0f);
     const float length = static_cast<float>(_prop->MoveLength);

@@ -66,6 +66,8 @@ public:
     Engine::WeakRef<Engine::GameObject> _rotateGuide;
     Engine::WeakRef<Engine::GameObject> _railRoot;
     Engine::WeakRef<Engine::GameObject> _moveSegment;
+    Engine::WeakRef<Engine::GameObject> _movePoint0; // the rail's ends
+    Engine::WeakRef<Engine::GameObject> _movePoint1;
     Engine::WeakRef<Engine::BoxCollider> _ropeCollider;
     Engine::WeakRef<Engine::BoxCollider> _rawRopeCollider;
     Engine::WeakRef<Engine::BoxCollider> _boxCollider;

@@ -70,7 +70,7 @@ TEST_F(StageGeneratorTest, TheRendererWritesAPicture) {
             return StageTool::MakeBoard({{"1_1_1", "2_0_0_0_2_1_0_1_2"}, {"3", "1_2_3_2"}},
                                         StageTool::DefaultSettings());
         },
-        png, error))
+        png, {}, error))
         << error;
     EXPECT_GT(std::filesystem::file_size(png), 1000u);
     std::filesystem::remove_all(png.parent_path());

@@ -32,7 +32,7 @@ int Usage(std::ostream& err) {
            "       stage generate <masterdata> <rows> <cols> <balls> [fixed|turnable|diagonal|cut|"
            "railropes|bombs|railbombs|locked|colors|spare|seed=N ...]\n"
            "       stage samples <masterdata>\n"
-           "       stage render <masterdata> <stage id | board file | -> <out.png>\n"
+           "       stage render <masterdata> <stage id | board file | -> <out.png> [WxH]\n"
            "  rows 1.."
         << MaxRows << ", cols 1.." << MaxColumns << ", colors 1.." << ColourCount
         << "; a board file holds rows as `stage generate` prints them (- reads them from standard input)\n";
@@ -163,16 +163,21 @@ int Samples(const Args& args, std::ostream& err) {
 
 // The board to draw: a stage of the master data by id, else layout rows from a file (or standard input).
 int Render(const Args& args, std::ostream& err) {
-    if (args.size() != 4)
+    if (args.size() != 4 && args.size() != 5)
         return Usage(err);
     const std::string& which = args[2];
     const std::filesystem::path png = args[3];
+    RenderSize size;
+    if (args.size() == 5 && !ParseRenderSize(args[4], size)) {
+        err << "screen size " << args[4] << ": give it as WxH, each 16 to 4096 pixels\n";
+        return 2;
+    }
     std::string error;
     int id = 0;
     if (ToInt(which, id)) {
         for (const auto& stage : CachedStages())
             if (stage.StageId == id) {
-                if (RenderStage(CachedBoard(stage), png, error))
+                if (RenderStage(CachedBoard(stage), png, size, error))
                     return 0;
                 err << error << "\n";
                 return 1;
@@ -198,7 +203,7 @@ int Render(const Args& args, std::ostream& err) {
     }
     const auto settings = ProjectName::InGame::FlightSettings::FromParameters();
     auto make = [&rows, &settings] { return MakeBoard(*rows, settings); };
-    if (RenderStage(make, png, error))
+    if (RenderStage(make, png, size, error))
         return 0;
     err << which << ": " << error << "\n";
     return 1;
