@@ -29,6 +29,7 @@ namespace StageTest {
 namespace {
 
 using ProjectName::Home::HomeSceneVM;
+using ProjectName::InGame::InGameClearPopup;
 using ProjectName::Home::PanelType;
 using State = SkinCellModel::StateType;
 
@@ -90,6 +91,7 @@ protected:
     SkinCellModel& Cell(int id) { return *Skin().GetModel()->GetCell(id); }
     void TapCell(int id) { TapObject(Skin().CellView(id)->_btn.Get()->GetGameObject()); }
     void CloseOverlay() {
+        Wait(0.5); // the close button answers once the overlay is in
         TapObject(Skin()._unlockAnim.Get()->_closeBtn.Get()->GetGameObject());
         Wait(0.6);
     }
