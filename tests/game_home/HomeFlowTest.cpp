@@ -2,6 +2,8 @@
 // bought on its skin panel (with coins and through the store stand-in) and ad removal bought in its shop.
 #include "tests/game_stage/StageFixture.h"
 
+#include "app/ui/GlobalUI.h"
+#include "app/ui/Loading.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
@@ -29,8 +31,8 @@ namespace StageTest {
 namespace {
 
 using ProjectName::Home::HomeSceneVM;
-using ProjectName::InGame::InGameClearPopup;
 using ProjectName::Home::PanelType;
+using ProjectName::InGame::InGameClearPopup;
 using State = SkinCellModel::StateType;
 
 constexpr int CoinSkin = 2;  // piece_candy, 500 coins
@@ -153,6 +155,22 @@ TEST_F(HomeFlow, ASkinBoughtWithCoinsThenOneThroughTheStoreAreEachEquipped) {
     EXPECT_TRUE(SkinService::I().IsUnlock(CoinSkin));
     EXPECT_TRUE(SkinService::I().IsUnlock(StoreSkin));
     EXPECT_EQ(SkinService::I().EquipPieceSkinId(), StoreSkin);
+}
+
+TEST_F(HomeFlow, ADeferredStorePaymentFreesTheScreenAndItsSkinComesOncePaid) {
+    ClearToHome();
+    OpenSkinPanel();
+    Store().Purchases().Push(Sdk::PurchaseScript::Deferred());
+    TapCell(StoreSkin);
+    Wait(2.0);
+    EXPECT_FALSE(GlobalUI::I()->Loading()->IsShow());
+    EXPECT_FALSE(SkinService::I().IsUnlock(StoreSkin));
+    ASSERT_TRUE(Store().CompleteDeferred(Store().LastTransactionId()));
+    Wait(2.0);
+    EXPECT_TRUE(SkinService::I().IsUnlock(StoreSkin));
+    EXPECT_TRUE(Cell(StoreSkin).IsUnlock);
+    EXPECT_EQ(SkinService::I().EquipPieceSkinId(), StoreSkin);
+    EXPECT_EQ(Skin()._unlockAnim.Get()->ShowCount, 1);
 }
 
 TEST_F(HomeFlow, AdRemovalBoughtInTheShopHidesBothNoAdsButtonsAndTheBanner) {

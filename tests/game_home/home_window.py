@@ -4,8 +4,8 @@
 Arguments: the game, the output folder, the home test program. The test program first writes a player save
 that starts in the home with the day's login bonus due, and where the buttons are in each window. Then, for
 each screen (portrait 1080x1920, wide 1920x1080), runs from a fresh copy of that save keep their last frame:
-the login-bonus popup, the home panel, the shop opened from the header, and the skin panel reached by home ->
-a stage -> back home -> the skin tab. Writes only below the output folder. Exit status 1 when the save could
+the login-bonus popup, the home panel, the shop opened from the header, the stage its play button starts, and
+the skin panel reached by home -> that stage -> back home -> the skin tab. Writes only below the output folder. Exit status 1 when the save could
 not be made or a picture is missing.
 """
 import json
@@ -57,6 +57,7 @@ def main():
             ("login_bonus", [], 600),
             ("home_panel", receive, 900),
             ("shop", receive + [(14.0, p["coin_add"]), (18.0, None)], 1260),
+            ("stage", receive + [(14.0, p["play"]), (21.0, None)], 1320),
             ("skin_panel", receive + [(14.0, p["play"]), (22.0, p["stage_home"]), (30.0, p["skin_tab"]),
                                       (34.0, None)], 2280),
         ]
