@@ -6,6 +6,7 @@
 #include "app/settings/GlobalSceneName.h"
 #include "engine/core/Runtime.h"
 #include "engine/scene/SceneManager.h"
+#include "game/home/HomeSkinPurchase.h"
 #include "outgame/home/HomeSceneBuilder.h"
 #include "outgame/home/HomeSceneVM.h"
 #include "shop_services/ads/AdService.h"
@@ -68,6 +69,11 @@ void Build(Engine::Scene& /*scene*/) {
     vm->ShowShop = ShowShop;
     vm->ShowSettingPopup = ShowSettingPopup;
     vm->ShowShopNoAdsPopup = ShowShopNoAdsPopup;
+    auto purchase = Engine::RefOf(vm->GetGameObject().AddComponent<HomeSkinPurchase>());
+    vm->BuySkinWithPurchase = [purchase](const SkinCellModel::ShopRow& row) {
+        if (auto* p = purchase.Get())
+            p->Buy(row);
+    };
 }
 
 } // namespace

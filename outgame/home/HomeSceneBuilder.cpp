@@ -1,10 +1,15 @@
 #include "outgame/home/HomeSceneBuilder.h"
 
+#include <algorithm>
 #include <string>
 
 #include "app/screen/WideScreenResize.h"
 #include "app/settings/GlobalParameter.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/resources/Resources.h"
+#include "engine/tween/Ease.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -29,6 +34,8 @@
 #include "outgame/stage_ladder/PlayBtn.h"
 #include "outgame/stage_ladder/StageProgressCellView.h"
 #include "outgame/stage_ladder/StageProgressVM.h"
+#include "outgame/win_streak_badge/WinStreakBadgeTemplate.h"
+#include "outgame/win_streak_badge/WinStreakVM.h"
 
 namespace ProjectName::Home {
 
@@ -152,8 +159,14 @@ HomePanelVM* BuildHomePanel(Engine::Transform* strip, float height) {
         Engine::UiFactory::CreateButton("NoAdsBtn", t, "No Ads", {140.0f, 70.0f}, {0.86f, 0.33f, 0.30f, 1.0f},
                                         Engine::Colors::White, {Width / 2 - 90.0f, height / 2 - 80.0f});
     vm->_noAdsBtn = Engine::RefOf(noAds);
-    auto* streak = Label(t, "WinStreak", "", 28.0f, {300.0f, 44.0f}, {0.0f, -height / 2 + 190.0f}, Ink);
-    vm->_winStreakText = Engine::RefOf(streak);
+    // The win-streak badge, small, beside the ladder above the play button.
+    if (auto* badge = Engine::Runtime::Current().GetResources().Instantiate(
+            Kel::WinStreak::WinStreakBadgeTemplate::Path, t)) {
+        badge->GetComponent<Engine::RectTransform>()->SetAnchoredPosition(
+            {Width / 2 - 95.0f, -height / 2 + 250.0f});
+        badge->GetTransform().SetLocalScale(glm::vec3(0.5f, 0.5f, 1.0f));
+        vm->_winStreak = Engine::RefOf(badge->GetComponent<Kel::WinStreak::WinStreakVM>());
+    }
     return vm;
 }
 
@@ -237,6 +250,27 @@ SkinPanelVM* BuildSkinPanel(Engine::Transform* strip, float height) {
     anim->_closeBtn = Engine::RefOf(
         Engine::UiFactory::CreateButton("CloseBtn", &overlay->GetTransform(), "OK", {220.0f, 84.0f},
                                         {0.26f, 0.63f, 0.33f, 1.0f}, Engine::Colors::White, {0.0f, -160.0f}));
+    // "Show" fades the overlay in and pops the skin; "Hide" fades it out.
+    auto* group = overlay->GetGameObject().AddComponent<Engine::CanvasGroup>();
+    auto* animator = overlay->GetGameObject().AddComponent<Engine::Animator>();
+    animator->AddState(Kel::Skin::SkinUnlockAnimView::ShowState, 0.35f);
+    animator->AddState(Kel::Skin::SkinUnlockAnimView::HideState, 0.25f);
+    auto groupRef = Engine::RefOf(group);
+    auto shownRef = Engine::RefOf(shown);
+    animator->SetStateSampler(Kel::Skin::SkinUnlockAnimView::ShowState, [groupRef, shownRef](float t) {
+        t = std::clamp(t, 0.0f, 1.0f);
+        if (auto* g = groupRef.Get())
+            g->Alpha = t;
+        if (auto* img = shownRef.Get()) {
+            const float s = Engine::EvaluateEase(Engine::Ease::OutBack, t);
+            img->GetTransform().SetLocalScale(glm::vec3(s, s, 1.0f));
+        }
+    });
+    animator->SetStateSampler(Kel::Skin::SkinUnlockAnimView::HideState, [groupRef](float t) {
+        if (auto* g = groupRef.Get())
+            g->Alpha = 1.0f - std::clamp(t, 0.0f, 1.0f);
+    });
+    anim->_anim = Engine::RefOf(animator);
     skin->_unlockAnim = Engine::RefOf(anim);
     vm->_skin = Engine::RefOf(skin);
     return vm;
@@ -342,6 +376,7 @@ HomeSceneVM* HomeSceneBuilder::Build() {
 
 void HomeSceneBuilder::RegisterTemplates(Engine::Runtime& runtime) {
     LoginBonusPopupTemplate::Register(runtime);
+    Kel::WinStreak::WinStreakBadgeTemplate::Register(runtime);
 }
 
 } // namespace ProjectName::Home

@@ -16,7 +16,7 @@ HomeSceneModel::HomeSceneModel()
     FooterBannerNoAdsBtnEnable = params.GetBool("home_no_ads_footer_banner_btn_enable");
     PanelMover = std::make_shared<PanelMoverModel>();
     HomePanel = std::make_shared<HomePanelModel>(NormalStageTotalCount, _context && _context->IsClearStage);
-    // No store buy operation exists yet: store-priced skins wait for their grant message.
+    // The store purchase is set by the view-model, which the game wires to the store.
     SkinPanel = std::make_shared<SkinPanelModel>(NormalStageTotalCount, Kel::Skin::SkinModel::PurchaseFn{});
     LoginBonus = std::make_shared<Kel::LoginBonus::LoginBonusModel>();
     auto& noAds = PlayerPurchaseProductService::I();

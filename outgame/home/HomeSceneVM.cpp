@@ -55,6 +55,7 @@ Engine::Task<void> HomeSceneVM::InitAsync(std::shared_ptr<HomeSceneModel> model)
     // 6. panels' contents and the login bonus
     if (auto* home = _homePanel.Get())
         home->Init(model->HomePanel);
+    model->SkinPanel->Skin->SetPurchase(BuySkinWithPurchase);
     if (auto* skin = _skinPanel.Get())
         skin->Init(model->SkinPanel);
     if (auto* bonus = _loginBonus.Get())

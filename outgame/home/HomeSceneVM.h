@@ -46,6 +46,8 @@ public:
     std::function<void()> ShowShop;
     std::function<void()> ShowSettingPopup;
     std::function<void()> ShowShopNoAdsPopup;
+    // Buys a store-priced skin of the skin screen; its grant comes back as an item message.
+    Kel::Skin::SkinModel::PurchaseFn BuySkinWithPurchase;
 
     Engine::Task<void> InitAsync(std::shared_ptr<HomeSceneModel> model) override;
     void Bind() override;

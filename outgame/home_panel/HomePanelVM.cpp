@@ -1,22 +1,19 @@
 #include "outgame/home_panel/HomePanelVM.h"
 
-#include <string>
-
 #include "app/button/ObservableExtension.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Text.h"
 #include "outgame/skin_screen/SkinVM.h"
 #include "outgame/stage_ladder/StageProgressVM.h"
+#include "outgame/win_streak_badge/WinStreakVM.h"
 
 namespace ProjectName::Home {
 
 void HomePanelVM::Init(std::shared_ptr<HomePanelModel> model) {
     if (auto* ladder = _stageProgress.Get())
         ladder->Init(model->StageProgress);
-    if (auto* streak = _winStreakText.Get()) {
-        const auto& ws = *model->WinStreak;
-        streak->GetGameObject().SetActive(ws.IsUnlock() && ws.CurrentCount() > 0);
-        streak->SetText("Win streak " + std::to_string(ws.CurrentCount()));
+    if (auto* streak = _winStreak.Get()) {
+        streak->Init(model->WinStreak);
+        streak->PlayIdleAnim();
     }
     BasePanelVM::Init(std::move(model));
 }

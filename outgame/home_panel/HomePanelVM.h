@@ -15,6 +15,9 @@ class StageProgressVM;
 namespace Kel::Skin {
 class SkinVM;
 }
+namespace Kel::WinStreak {
+class WinStreakVM;
+}
 
 namespace ProjectName::Home {
 
@@ -23,7 +26,7 @@ public:
     Engine::WeakRef<Kel::StageProgress::StageProgressVM> _stageProgress;
     Engine::WeakRef<Engine::Button> _noAdsBtn;
     Engine::WeakRef<Engine::Button> _shopBtn;
-    Engine::WeakRef<Engine::Text> _winStreakText;
+    Engine::WeakRef<Kel::WinStreak::WinStreakVM> _winStreak;
 
     void Init(std::shared_ptr<HomePanelModel> model) override;
     void SetNoAdsBtn(bool active);

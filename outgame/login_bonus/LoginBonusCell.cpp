@@ -10,9 +10,11 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "outgame/item/ItemService.h"
 #include "outgame/item/ItemType.h"
+#include "outgame/item_view/ItemThumbView.h"
 
 namespace Kel::LoginBonus {
 
@@ -49,6 +51,13 @@ void LoginBonusCell::Init(const LoginBonusService::Row& row, int today) {
         _itemData = row;
     if (auto* r = _rewardText.Get())
         r->SetText(received || isToday ? RewardText(row) : "?");
+    if (auto* thumb = _thumb.Get()) {
+        thumb->GetGameObject().SetActive(received);
+        if (received) {
+            const ItemData data(row->ItemType, row->ItemId, row->ItemCount);
+            thumb->Init(&data);
+        }
+    }
     if (auto* ray = _ray.Get())
         ray->SetEnabled(isToday);
     if (isToday && _ray.Get()) {
@@ -79,7 +88,26 @@ void LoginBonusCell::Receive() {
         bg->SetColor(_receivedBg);
     if (auto* c = _checkIcon.Get())
         c->SetEnabled(true);
+    ShowReward();
     _onReceiveReward.OnNext(Engine::Unit{});
+}
+
+void LoginBonusCell::ShowReward() {
+    auto* thumb = _thumb.Get();
+    if (!thumb || !_itemData)
+        return;
+    if (_currentStep == WideDay) {
+        if (auto* description = _cellDescription.Get())
+            description->SetActive(false);
+        if (auto* rt = thumb->Root())
+            rt->SetAnchoredPosition({0.0f, rt->AnchoredPosition().y});
+        if (auto* ray = _ray.Get())
+            ray->GetRectTransform()->SetAnchoredPosition({0.0f, 0.0f});
+    }
+    thumb->GetGameObject().SetActive(true);
+    const ItemData data(_itemData->ItemType, _itemData->ItemId, _itemData->ItemCount);
+    thumb->Init(&data);
+    thumb->ScaleThumb();
 }
 
 } // namespace Kel::LoginBonus

@@ -5,6 +5,7 @@
 #include "app/popup/PopupClassName.h"
 #include "app/popup/PopupFrame.h"
 #include "app/settings/ResourcesData.h"
+#include "app/settings/TemplatePath.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/resources/Resources.h"
@@ -13,6 +14,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "outgame/item_view/ItemThumbView.h"
+#include "outgame/item_view/ItemViewTemplates.h"
 #include "outgame/login_bonus/LoginBonusPopup.h"
 #include "outgame/sprite/SvgSpriteLibrary.h"
 
@@ -30,6 +33,27 @@ Engine::Text* Label(Engine::Transform* parent, const char* name, const std::stri
     return Engine::UiFactory::CreateLabel(name, parent, text, size, box, pos, color);
 }
 
+// The last day is a wide cell: a description on the left and the reward's thumbnail on the right, which
+// moves to the middle once received.
+void AddWideDayParts(LoginBonusCell& cell, const glm::vec2& size) {
+    auto* t = &cell.GetGameObject().GetTransform();
+    const glm::vec2 rewardAt{size.x / 4, -4.0f};
+    cell._ray.Get()->GetRectTransform()->SetAnchoredPosition(rewardAt);
+    cell._cellDescription = Engine::RefOf(&Label(t, "Description", "A big reward\nfor a full week!", 24.0f,
+                                                 {size.x / 2, 80.0f}, {-size.x / 4, -4.0f}, PopupStyle::Ink)
+                                               ->GetGameObject());
+    auto* thumb = Engine::Runtime::Current().GetResources().Instantiate(
+        ProjectName::Common::TemplatePath::RewardThumb, t);
+    auto* view = thumb ? thumb->GetComponent<ItemThumbView>() : nullptr;
+    if (!view)
+        return;
+    view->Root()->SetAnchoredPosition(rewardAt);
+    thumb->GetTransform().SetLocalScale(glm::vec3(0.7f, 0.7f, 1.0f));
+    if (auto* count = view->_countText.Get())
+        count->SetColor(PopupStyle::Ink);
+    cell._thumb = Engine::RefOf(view);
+}
+
 LoginBonusCell* Cell(Engine::Transform* panel, int day, const glm::vec2& size, const glm::vec2& pos) {
     auto* bg = Engine::UiFactory::CreateImage("Day" + std::to_string(day), panel, size, NormalBg, pos);
     auto* t = &bg->GetTransform();
@@ -44,8 +68,9 @@ LoginBonusCell* Cell(Engine::Transform* panel, int day, const glm::vec2& size, c
     cell->_ray = Engine::RefOf(ray);
     cell->_dayText = Engine::RefOf(Label(t, "DayText", "Day", 24.0f, {size.x - 10.0f, 32.0f},
                                          {0.0f, size.y / 2 - 22.0f}, PopupStyle::Ink));
-    cell->_rewardText =
-        Engine::RefOf(Label(t, "Reward", "", 20.0f, {size.x - 10.0f, 56.0f}, {0.0f, 2.0f}, PopupStyle::Ink));
+    if (day != LoginBonusCell::WideDay)
+        cell->_rewardText = Engine::RefOf(
+            Label(t, "Reward", "", 20.0f, {size.x - 10.0f, 56.0f}, {0.0f, 2.0f}, PopupStyle::Ink));
     auto* overlay = Engine::UiFactory::CreateImage("Overlay", t, size, Shade);
     overlay->RaycastTarget = false;
     cell->_overlay = Engine::RefOf(overlay);
@@ -58,6 +83,8 @@ LoginBonusCell* Cell(Engine::Transform* panel, int day, const glm::vec2& size, c
     Label(&btn->GetTransform(), "Label", "Get", 24.0f, {size.x - 20.0f, 36.0f}, {0.0f, 0.0f},
           Engine::Colors::White);
     cell->_receiveBtn = Engine::RefOf(btn);
+    if (day == LoginBonusCell::WideDay)
+        AddWideDayParts(*cell, size);
     return cell;
 }
 
@@ -75,12 +102,14 @@ void Build(Engine::GameObject& root) {
         const float y = 170.0f - 190.0f * static_cast<float>(i / 3);
         popup->_cells.push_back(Engine::RefOf(Cell(panel, i + 1, cellSize, {x, y})));
     }
-    popup->_cells.push_back(Engine::RefOf(Cell(panel, 7, {400.0f, 170.0f}, {0.0f, -210.0f})));
+    popup->_cells.push_back(
+        Engine::RefOf(Cell(panel, LoginBonusCell::WideDay, {400.0f, 170.0f}, {0.0f, -210.0f})));
 }
 
 } // namespace
 
 void LoginBonusPopupTemplate::Register(Engine::Runtime& runtime) {
+    ItemViewTemplates::Register(runtime);
     runtime.GetResources().RegisterTemplate(
         Engine::Resources::Join(ResourcesData::PopupPath, PopupClassName<LoginBonusPopup>()), Build);
 }

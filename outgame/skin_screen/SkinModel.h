@@ -30,6 +30,9 @@ public:
     bool BuyWithCoin(const std::shared_ptr<SkinCellModel>& cell);
     void BuyWithPurchase(const std::shared_ptr<SkinCellModel>& cell);
     bool Equip(const std::shared_ptr<SkinCellModel>& cell);
+    // The store purchase is the game's to wire (the store sits beside this layer); none leaves store-priced
+    // skins unsold.
+    void SetPurchase(PurchaseFn purchase) { _purchase = std::move(purchase); }
     // A skin granted from outside the screen (a store purchase): owned at once, so it cannot be bought twice.
     void MarkOwned(int skinId);
 

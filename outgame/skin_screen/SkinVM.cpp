@@ -1,6 +1,8 @@
 #include "outgame/skin_screen/SkinVM.h"
 
+#include "app/anim/AnimatorExt.h"
 #include "app/button/ObservableExtension.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/rx/MessageBroker.h"
 #include "engine/ui/Button.h"
@@ -27,12 +29,42 @@ void SkinUnlockAnimView::Init() {
 void SkinUnlockAnimView::Show(const std::string& thumbPath) {
     if (auto* img = _skin.Get())
         SvgSpriteLibrary::SetSprite(img, thumbPath);
+    SetCloseInteractable(false);
     GetGameObject().SetActive(true);
     ++ShowCount;
+    const int serial = ++_serial;
+    auto* anim = _anim.Get();
+    if (!anim) {
+        SetCloseInteractable(true);
+        return;
+    }
+    anim->Play(ShowState, 0, 0.0f);
+    auto self = Engine::RefOf(this);
+    AnimatorExt::DelayCall(anim, [self, serial] {
+        if (auto* v = self.Get(); v && v->_serial == serial)
+            v->SetCloseInteractable(true);
+    });
 }
 
 void SkinUnlockAnimView::Hide() {
-    GetGameObject().SetActive(false);
+    SetCloseInteractable(false);
+    const int serial = ++_serial;
+    auto* anim = _anim.Get();
+    if (!anim || !GetGameObject().ActiveInHierarchy()) {
+        GetGameObject().SetActive(false);
+        return;
+    }
+    anim->Play(HideState, 0, 0.0f);
+    auto self = Engine::RefOf(this);
+    AnimatorExt::DelayCall(anim, [self, serial] {
+        if (auto* v = self.Get(); v && v->_serial == serial)
+            v->GetGameObject().SetActive(false);
+    });
+}
+
+void SkinUnlockAnimView::SetCloseInteractable(bool on) {
+    if (auto* close = _closeBtn.Get())
+        close->SetInteractable(on);
 }
 
 bool SkinUnlockAnimView::IsShown() const {

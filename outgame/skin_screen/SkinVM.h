@@ -8,6 +8,7 @@
 #include "outgame/skin_screen/SkinModel.h"
 
 namespace Engine {
+class Animator;
 class Button;
 class GameObject;
 class Image;
@@ -19,9 +20,14 @@ class SkinCellVM;
 
 namespace Kel::Skin {
 
-// The unlock overlay: the new skin with a close button.
+// The unlock overlay: the new skin with a close button, brought in by the animator state "Show" and taken
+// away by "Hide". The close button answers only once "Show" has ended.
 class SkinUnlockAnimView : public Engine::Component {
 public:
+    static constexpr const char* ShowState = "Show";
+    static constexpr const char* HideState = "Hide";
+
+    Engine::WeakRef<Engine::Animator> _anim;
     Engine::WeakRef<Engine::Image> _skin;
     Engine::WeakRef<Engine::Button> _closeBtn;
     void Init();
@@ -29,6 +35,11 @@ public:
     void Hide();
     bool IsShown() const;
     int ShowCount = 0;
+
+private:
+    void SetCloseInteractable(bool on);
+    // Each show or hide outdates the end of the one before (a skin may arrive while the overlay hides).
+    int _serial = 0;
 };
 
 // The skin screen: piece and background tabs over their lists.

@@ -34,7 +34,9 @@ def start_x(width, height):
     raise SystemExit("Xvfb did not start")
 
 
-def run(display, width, height, data, shot, frames, clicks):
+def run(display, width, height, data, shot, frames, clicks, script=None):
+    """Runs the game in the display; `script(click)`, when given, presses in its own order in place of
+    the repeated clicks (click(x, y) presses once at a window point)."""
     # The X client libraries keep some memory to the end of the process; that is theirs, not the game's.
     env = dict(os.environ, DISPLAY=display, ASAN_OPTIONS="detect_leaks=0")
     env.pop("SDL_VIDEODRIVER", None)
@@ -51,6 +53,11 @@ def run(display, width, height, data, shot, frames, clicks):
                                capture_output=True, text=True)
             win = r.stdout.split()[0] if r.stdout.split() else None
             time.sleep(0.2)
+        if win and script:
+            script(lambda x, y: None if stop.is_set() else subprocess.run(
+                ["xdotool", "mousemove", "--window", win, str(x), str(y), "click", "1"], env=env,
+                capture_output=True))
+            return
         while win and not stop.is_set():
             for x, y in clicks:
                 subprocess.run(["xdotool", "mousemove", "--window", win, str(x), str(y), "click", "1"], env=env,
@@ -58,7 +65,7 @@ def run(display, width, height, data, shot, frames, clicks):
             time.sleep(0.5)
 
     t = threading.Thread(target=click, daemon=True)
-    if clicks:
+    if clicks or script:
         t.start()
     out, _ = game.communicate(timeout=400)
     stop.set()

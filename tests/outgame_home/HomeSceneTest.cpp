@@ -5,11 +5,13 @@
 #include "app/scene/InGameSceneContext.h"
 #include "app/scene/SceneRouter.h"
 #include "app/settings/GlobalSceneName.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/rx/MessageBroker.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "outgame/header/HeaderVM.h"
 #include "outgame/home/HomeSceneVM.h"
 #include "outgame/home_panel/HomePanelVM.h"
@@ -20,6 +22,8 @@
 #include "outgame/stage_ladder/PlayBtn.h"
 #include "outgame/stage_ladder/StageProgressCellView.h"
 #include "outgame/stage_ladder/StageProgressVM.h"
+#include "outgame/win_streak/WinStreakService.h"
+#include "outgame/win_streak_badge/WinStreakVM.h"
 #include "tests/outgame_home/HomeFixture.h"
 
 namespace HomeTest {
@@ -69,6 +73,21 @@ TEST_F(HomeSceneTest, StartsOnTheHomePanelWithTheLadderAroundTheStage) {
     ASSERT_NE(footer->Button(PanelType::Home), nullptr);
     ASSERT_NE(footer->Button(PanelType::Skin), nullptr);
     EXPECT_TRUE(footer->_root.Get()->GetGameObject().ActiveSelf());
+}
+
+TEST_F(HomeSceneTest, TheWinStreakBadgeIdlesWithTheCount) {
+    StartHome("", 3, {{"win_streak_enable", 1}, {"win_streak_unlock_stage", 3}});
+    WinStreakService::I().Init();
+    for (int i = 0; i < 3; ++i)
+        WinStreakService::I().AddCount();
+    OpenHome();
+    ASSERT_TRUE(Home() && Home()->IsStarted());
+    auto* badge = Home()->_homePanel.Get()->_winStreak.Get();
+    ASSERT_NE(badge, nullptr);
+    EXPECT_TRUE(badge->GetGameObject().ActiveSelf());
+    EXPECT_EQ(badge->_currentCount.Get()->GetText(), "3");
+    EXPECT_EQ(badge->_anim.Get()->GetCurrentAnimatorStateInfo(0).ShortNameHash,
+              Kel::WinStreak::WinStreakVM::IdleHash);
 }
 
 TEST_F(HomeSceneTest, FooterTabsSlideThePanelsAndAnnounceThem) {

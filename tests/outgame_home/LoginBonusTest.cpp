@@ -3,8 +3,12 @@
 #include "data/model/DBModel.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "outgame/header/HeaderVM.h"
 #include "outgame/home/HomeSceneVM.h"
+#include "outgame/item_view/ItemThumbView.h"
 #include "outgame/login_bonus/LoginBonusCell.h"
 #include "outgame/login_bonus/LoginBonusPopup.h"
 #include "outgame/login_bonus/LoginBonusService.h"
@@ -123,6 +127,36 @@ TEST_F(LoginBonusTest, NoneRepeatingStartsOverAndAMissingGroupOpensNothing) {
     EXPECT_EQ(Popup(), nullptr);
     EXPECT_TRUE(Home()->IsStarted());
     EXPECT_EQ(Coin(), coins);
+}
+
+TEST_F(LoginBonusTest, TheSeventhDayCentresItsRewardOnceReceived) {
+    std::string week;
+    for (int day = 1; day <= 7; ++day)
+        week += (day > 1 ? "," : "") + std::string("[") + std::to_string(day) + "," + std::to_string(day) +
+                ",1," + std::to_string(day) + ",\"Coin\",0," + std::to_string(day * 10) + ",0]";
+    StartHome(week, 3);
+    Shared::Database::DBModel::I().Player.PlayerLoginBonus.Value()->CurrentStepId = 6;
+    OpenHome();
+    ASSERT_NE(Popup(), nullptr);
+    auto* cell = TodayCell();
+    ASSERT_NE(cell, nullptr);
+    ASSERT_EQ(cell->CurrentStep(), 7);
+    auto* thumb = cell->_thumb.Get();
+    ASSERT_NE(thumb, nullptr);
+    EXPECT_TRUE(cell->_cellDescription.Get()->ActiveSelf());
+    EXPECT_FALSE(thumb->GetGameObject().ActiveSelf()) << "today's reward shows once received";
+    const float thumbY = thumb->Root()->AnchoredPosition().y;
+    EXPECT_NE(thumb->Root()->AnchoredPosition().x, 0.0f);
+
+    RunSeconds(0.5);
+    Tap(cell->_receiveBtn);
+    EXPECT_FALSE(cell->_cellDescription.Get()->ActiveSelf());
+    EXPECT_TRUE(thumb->GetGameObject().ActiveSelf());
+    EXPECT_EQ(thumb->Root()->AnchoredPosition(), glm::vec2(0.0f, thumbY));
+    EXPECT_EQ(cell->_ray.Get()->GetRectTransform()->AnchoredPosition(), glm::vec2(0.0f));
+    EXPECT_EQ(thumb->_countText.Get()->GetText(), "70");
+    // A received day of the first row shows its reward in its text.
+    EXPECT_EQ(Popup()->_cells[0].Get()->_rewardText.Get()->GetText(), "10 coins");
 }
 
 TEST_F(LoginBonusTest, BelowTheUnlockStageOrSwitchedOffNoPopup) {

@@ -93,8 +93,18 @@ TEST_F(SkinScreenTest, BoughtWithCoinsAndEquippedTheOtherOfItsTypeUnequipped) {
     EXPECT_EQ(Cell(1001).State().Value(), State::Equip); // backgrounds untouched
     EXPECT_EQ(Skin()._unlockAnim.Get()->ShowCount, 1);
 
+    // The overlay closes only once "Show" has ended, and goes once "Hide" has.
+    auto& overlay = *Skin()._unlockAnim.Get();
+    EXPECT_TRUE(overlay.IsShown());
+    EXPECT_FALSE(overlay._closeBtn.Get()->IsInteractable());
+    RunSeconds(0.5);
+    ASSERT_TRUE(overlay._closeBtn.Get()->IsInteractable());
+    Tap(overlay._closeBtn);
+    EXPECT_TRUE(overlay.IsShown());
+    RunSeconds(0.5);
+    EXPECT_FALSE(overlay.IsShown());
+
     // Select the first one again.
-    Tap(Skin()._unlockAnim.Get()->_closeBtn);
     Tap(&Btn(1).GetGameObject());
     EXPECT_EQ(SkinService::I().EquipPieceSkinId(), 1);
     EXPECT_EQ(Cell(2).State().Value(), State::Unequip);
