@@ -47,11 +47,6 @@ void HomeSkinPurchase::Buy(const SkinCellModel::ShopRow& row) {
                            {});
 }
 
-void HomeSkinPurchase::Update() {
-    if (_shop)
-        _shop->CheckDeferred();
-}
-
 void HomeSkinPurchase::SetLoading(bool loading) {
     if (loading == _loadingShown)
         return;

@@ -145,7 +145,7 @@ void PurchaseService::Purchase(const IapProductRow& dto, std::function<int()> ad
         [this, life, onFail] {
             if (!Engine::IsAlive(life))
                 return;
-            _isPurchaseProcessing = false;
+            _isPurchaseProcessing = _current.has_value();
             if (onFail)
                 onFail(ToCode(PurchaseStatus::FailedInitPurchaser));
         });
@@ -154,7 +154,8 @@ void PurchaseService::Purchase(const IapProductRow& dto, std::function<int()> ad
 void PurchaseService::DoPurchase(const IapProductRow& dto, const std::function<int()>& addPlayerReceipt,
                                  SuccessFn onSuccess, FailFn onFail) {
     auto fail = [&](PurchaseStatus code) {
-        _isPurchaseProcessing = false;
+        // A refused second buy leaves the one already with the store in progress.
+        _isPurchaseProcessing = _current.has_value();
         if (onFail)
             onFail(ToCode(code));
     };

@@ -212,4 +212,21 @@ TEST_F(PurchaseGuardTest, CallsWithoutAProductOrARecordStepFailBeforeTheStore) {
     EXPECT_EQ(Store().Log().Count("InitiatePurchase"), 0);
 }
 
+TEST_F(PurchaseGuardTest, ASecondBuyWhileOneIsWithTheStoreLeavesTheFirstInProgress) {
+    StartPurchases();
+    Store().Controls().PurchaseDelay = 1.0;
+    Buy(1);
+    H().RunFrames(3);
+    ASSERT_TRUE(Purchases().IsPurchaseProcessing());
+    std::vector<int> codes;
+    Purchases().Purchase(
+        IapProductService::I().GetIapProduct(2), [] {}, [&](int c) { codes.push_back(c); });
+    H().RunFrames(3);
+    EXPECT_EQ(codes.size(), 1u) << "the second buy is refused";
+    EXPECT_TRUE(Purchases().IsPurchaseProcessing()) << "the first is still with the store";
+    Settle();
+    EXPECT_EQ(Outcome.value_or(""), "success");
+    EXPECT_FALSE(Purchases().IsPurchaseProcessing());
+}
+
 } // namespace
