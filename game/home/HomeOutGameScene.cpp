@@ -10,6 +10,8 @@
 #include "outgame/home/HomeSceneBuilder.h"
 #include "outgame/home/HomeSceneVM.h"
 #include "shop_services/ads/AdService.h"
+#include "shop_services/purchase/PurchaseService.h"
+#include "shop_services/receipt/IapProductService.h"
 #include "shop_services/settings/SettingPopup.h"
 #include "shop_services/shop_ui/ShopModel.h"
 #include "shop_services/shop_ui/ShopPopups.h"
@@ -73,6 +75,11 @@ void Build(Engine::Scene& /*scene*/) {
     vm->BuySkinWithPurchase = [purchase](const SkinCellModel::ShopRow& row) {
         if (auto* p = purchase.Get())
             p->Buy(row);
+    };
+    vm->SkinPriceText = [](const SkinCellModel::ShopRow& row) {
+        return row ? PurchaseService::I().GetPriceStringWithIsoCurrencyCode(
+                         IapProductService::I().GetIapProduct(row->IapId).get())
+                   : std::string();
     };
 }
 

@@ -56,6 +56,7 @@ Engine::Task<void> HomeSceneVM::InitAsync(std::shared_ptr<HomeSceneModel> model)
     if (auto* home = _homePanel.Get())
         home->Init(model->HomePanel);
     model->SkinPanel->Skin->SetPurchase(BuySkinWithPurchase);
+    model->SkinPanel->Skin->ShowPrices(SkinPriceText);
     if (auto* skin = _skinPanel.Get())
         skin->Init(model->SkinPanel);
     if (auto* bonus = _loginBonus.Get())

@@ -48,6 +48,7 @@ public:
     std::function<void()> ShowShopNoAdsPopup;
     // Buys a store-priced skin of the skin screen; its grant comes back as an item message.
     Kel::Skin::SkinModel::PurchaseFn BuySkinWithPurchase;
+    Kel::Skin::SkinModel::PriceFn SkinPriceText;
 
     Engine::Task<void> InitAsync(std::shared_ptr<HomeSceneModel> model) override;
     void Bind() override;

@@ -63,6 +63,11 @@ void SkinCellModel::SetEquip(bool equip) {
     ChangeState();
 }
 
+void SkinCellModel::SetPriceText(std::string text) {
+    _priceText = std::move(text);
+    ChangeState();
+}
+
 void SkinCellModel::ChangeState() {
     StateType state = StateType::NotAppear;
     std::string text;
@@ -75,7 +80,8 @@ void SkinCellModel::ChangeState() {
         state = StateType::Appear;
         if (Data.CostType == ShopCostType::Coin && Data.Dto)
             text = std::to_string(Data.Dto->CostCount);
-        // A store price would come from the store's product list; none is shown without a store row.
+        else if (Data.CostType == ShopCostType::Purchase && ShopData)
+            text = _priceText;
     } else {
         state = StateType::NotAppear;
         text = "Complete\nLevel " + std::to_string(Data.Dto ? Data.Dto->UnlockLevel : 0);

@@ -38,9 +38,12 @@ public:
     void SetUnlock(bool unlock);
     void SetCanUnlock(int coin);
     void SetEquip(bool equip);
+    // The store's price of a store-priced skin ("" until the store gives one).
+    void SetPriceText(std::string text);
 
 private:
     void ChangeState();
     Engine::Rx::ReactiveProperty<StateType> _state{StateType::NotAppear};
     Engine::Rx::ReactiveProperty<std::string> _btnText{std::string()};
+    std::string _priceText;
 };

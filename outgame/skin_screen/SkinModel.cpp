@@ -19,6 +19,14 @@ std::shared_ptr<SkinCellModel> SkinModel::GetCell(int skinId) const {
     return nullptr;
 }
 
+void SkinModel::ShowPrices(const PriceFn& priceOf) {
+    if (!priceOf)
+        return;
+    for (const auto& cell : Cells)
+        if (cell->Data.CostType == ShopCostType::Purchase && cell->ShopData)
+            cell->SetPriceText(priceOf(cell->ShopData));
+}
+
 void SkinModel::UpdateCanUnlock(int coin) {
     bool any = false;
     for (const auto& cell : Cells) {

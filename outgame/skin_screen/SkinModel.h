@@ -15,6 +15,8 @@ class SkinModel : public Shared::MVVM::Model {
 public:
     // Buys a store-priced skin; the game wires it to the store (the grant then arrives as an item message).
     using PurchaseFn = std::function<void(const SkinCellModel::ShopRow&)>;
+    // The store's price text of a store row, wired by the game beside the purchase.
+    using PriceFn = std::function<std::string(const SkinCellModel::ShopRow&)>;
 
     SkinModel(int stageTotalCount, PurchaseFn purchase, SkinType tab);
 
@@ -33,6 +35,8 @@ public:
     // The store purchase is the game's to wire (the store sits beside this layer); none leaves store-priced
     // skins unsold.
     void SetPurchase(PurchaseFn purchase) { _purchase = std::move(purchase); }
+    // Shows the store's prices on the store-priced cells (again whenever the store's prices change).
+    void ShowPrices(const PriceFn& priceOf);
     // A skin granted from outside the screen (a store purchase): owned at once, so it cannot be bought twice.
     void MarkOwned(int skinId);
 

@@ -121,6 +121,10 @@ TEST_F(HomeFlow, ASkinBoughtWithCoinsThenOneThroughTheStoreAreEachEquipped) {
     EXPECT_EQ(Cell(1).State().Value(), State::Unequip);
     CloseOverlay();
 
+    EXPECT_EQ(Cell(StoreSkin).BtnText().Value(),
+              Store().Controls().DefaultPrice + Store().Controls().DefaultCurrency)
+        << "a store skin shows the store's price";
+
     // A store purchase that is cancelled changes nothing.
     Store().Purchases().Push(Sdk::PurchaseScript::Cancelled());
     TapCell(StoreSkin);
