@@ -48,36 +48,25 @@ def main():
     shutil.rmtree(OUT, ignore_errors=True)
     os.makedirs(OUT)
     points = prepare()
-    ok = True
-    for name, w, h in (("portrait", 1080, 1920), ("wide", 1920, 1080)):
+
+    def runs(name):
         p = points[name]
         # The day's bonus is received first (the popup closes itself 1.5 s later).
         receive = [(t, p["bonus_receive"]) for t in (8.0, 9.0, 10.0)]
-        runs = [
-            ("login_bonus", [], 600),
-            ("home_panel", receive, 900),
-            ("shop", receive + [(14.0, p["coin_add"]), (18.0, None)], 1260),
-            ("stage", receive + [(14.0, p["play"]), (21.0, None)], 1320),
-            ("skin_panel", receive + [(14.0, p["play"]), (22.0, p["stage_home"]), (30.0, p["skin_tab"]),
-                                      (34.0, None)], 2280),
+        return [
+            ("login_bonus", [], None, 600),
+            ("home_panel", [], presses(receive), 900),
+            ("shop", [], presses(receive + [(14.0, p["coin_add"]), (18.0, None)]), 1260),
+            ("stage", [], presses(receive + [(14.0, p["play"]), (21.0, None)]), 1320),
+            ("skin_panel", [], presses(receive + [(14.0, p["play"]), (22.0, p["stage_home"]),
+                                                  (30.0, p["skin_tab"]), (34.0, None)]), 2280),
         ]
-        x, display = window_play.start_x(w, h)
-        try:
-            for what, steps, frames in runs:
-                data = os.path.join(OUT, f"{name}_{what}_data")
-                shutil.copytree(os.path.join(OUT, "prepared", "save"), data)
-                shot = os.path.join(OUT, f"{name}_{what}.png")
-                code, log = window_play.run(display, w, h, data, shot, frames, [],
-                                            presses(steps) if steps else None)
-                good = code == 0 and os.path.exists(shot) and os.path.getsize(shot) > 1000
-                print(f"{name} {what}: exit {code}, picture {'saved' if good else 'missing'}: {shot}")
-                if not good:
-                    print(log[-3000:])
-                    ok = False
-        finally:
-            x.kill()
-            x.wait()
-    return 0 if ok else 1
+
+    def fresh_save(data):
+        shutil.copytree(os.path.join(OUT, "prepared", "save"), data)
+
+    screens = [("portrait", 1080, 1920), ("wide", 1920, 1080)]
+    return 0 if window_play.play_screens(screens, runs, fresh_save) else 1
 
 
 if __name__ == "__main__":

@@ -72,19 +72,20 @@ def run(display, width, height, data, shot, frames, clicks, script=None):
     return game.returncode, out.decode(errors="replace")
 
 
-def main():
-    shutil.rmtree(OUT, ignore_errors=True)
-    os.makedirs(OUT)
+def play_screens(screens, runs, prepare=None):
+    """For each (name, width, height) of screens, a private X server and the runs that runs(name) lists as
+    (what, clicks, script, frames), each from its own data folder (made by prepare(folder) when given) and
+    saving its last frame as <name>_<what>.png. True when every picture was saved."""
     ok = True
-    # The first stage's ball in each window (its centre, in window pixels from the top left).
-    screens = [("portrait", 1080, 1920, [(492, 960)]), ("wide", 1920, 1080, [(933, 540)])]
-    for name, w, h, ball in screens:
+    for name, w, h in screens:
         x, display = start_x(w, h)
         try:
-            for what, clicks, frames in (("stage", [], 420), ("clear", ball, 900)):
+            for what, clicks, script, frames in runs(name):
                 data = os.path.join(OUT, f"{name}_{what}_data")
+                if prepare:
+                    prepare(data)
                 shot = os.path.join(OUT, f"{name}_{what}.png")
-                code, log = run(display, w, h, data, shot, frames, clicks)
+                code, log = run(display, w, h, data, shot, frames, clicks, script)
                 good = code == 0 and os.path.exists(shot) and os.path.getsize(shot) > 1000
                 print(f"{name} {what}: exit {code}, picture {'saved' if good else 'missing'}: {shot}")
                 if not good:
@@ -93,6 +94,16 @@ def main():
         finally:
             x.kill()
             x.wait()
+    return ok
+
+
+def main():
+    shutil.rmtree(OUT, ignore_errors=True)
+    os.makedirs(OUT)
+    # The first stage's ball in each window (its centre, in window pixels from the top left).
+    ball = {"portrait": [(492, 960)], "wide": [(933, 540)]}
+    screens = [("portrait", 1080, 1920), ("wide", 1920, 1080)]
+    ok = play_screens(screens, lambda name: [("stage", [], None, 420), ("clear", ball[name], None, 900)])
     return 0 if ok else 1
 
 
