@@ -13,7 +13,6 @@
 #include "engine/rx/MessageBroker.h"
 #include "game/stage/BackgroundView.h"
 #include "game/stage/InGameUIVM.h"
-#include "game/stage/StageReviewPrompt.h"
 #include "game/stage/StageRewardVideo.h"
 #include "ingame/board/BoardArea.h"
 #include "ingame/game_state/GameModel.h"
@@ -23,6 +22,7 @@
 #include "outgame/header/HeaderVM.h"
 #include "outgame/item_effect/ItemAddEffectVM.h"
 #include "shop_services/ads/AdService.h"
+#include "shop_services/review/ReviewService.h"
 
 namespace ProjectName::InGame {
 
@@ -153,7 +153,7 @@ Engine::Routine InGameSceneVM::ClearGame() {
     auto model = _prop;
     InGameClearData data = model->ClearGame();
     if (ParameterService::I().GetInt("show_review_stage") == NormalStageService::I().TotalCount())
-        co_await StageReviewPrompt::Show();
+        co_await ReviewService::I().ShowReviewPopup();
     if (auto* ui = _ui.Get()) {
         auto onCoins = [model](bool bonus, int coins) { return model->ReceiveClearReward(bonus, coins); };
         auto onSpecial = [model, data] { model->ReceiveRewards(data.SpecialRewards); };

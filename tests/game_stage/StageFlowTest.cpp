@@ -3,6 +3,7 @@
 #include "tests/game_stage/StageFixture.h"
 
 #include "app/scene/HomeSceneContext.h"
+#include "data/model/DBModel.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "game/home_simple/SimpleHomeSceneVM.h"
@@ -14,6 +15,7 @@
 #include "outgame/win_streak/WinStreakService.h"
 #include "sdk/Services.h"
 #include "sdk/ads/SimulatedAdMediation.h"
+#include "sdk/review/SimulatedReview.h"
 
 namespace StageTest {
 namespace {
@@ -78,6 +80,25 @@ TEST_F(StageFlow, FirstStageClearedByTapsPaysItsCoinsAndLeadsToStageTwoAndSurviv
     Boot();
     ASSERT_TRUE(WaitForStage(2)) << "a new start continues with stage 2";
     EXPECT_EQ(Coins(), coinsBefore + 20);
+}
+
+TEST_F(StageFlow, TheClearThatReachesTheReviewStageAsksForAReviewOncePerVersion) {
+    SetParameter("show_review_stage", 2);
+    BootToStage();
+    auto review = [] { return Sdk::Services::Simulated<Sdk::SimulatedReview>().LaunchCount(); };
+    ASSERT_TRUE(ClearByTaps());
+    ASSERT_TRUE(H().RunUntil([&] { return Popup<InGameClearPopup>() != nullptr; }, 10.0));
+    EXPECT_EQ(review(), 1) << "the prompt runs before the clear popup";
+    EXPECT_FALSE(Shared::Database::DBModel::I().Player.PlayerInfo.Value()->EnableReview)
+        << "the prompt is spent for this version";
+
+    // The next clear reaches the review stage too, but this version has asked already.
+    SetParameter("show_review_stage", 3);
+    Boot();
+    ASSERT_TRUE(WaitForStage(2));
+    ASSERT_TRUE(ClearByTaps());
+    ASSERT_TRUE(H().RunUntil([&] { return Popup<InGameClearPopup>() != nullptr; }, 10.0));
+    EXPECT_EQ(review(), 0) << "a new start of the same version does not ask again";
 }
 
 TEST_F(StageFlow, ClearWithTheVideoBonusGrantsTheRateTimesTheCoins) {
