@@ -115,16 +115,18 @@ InGameUIVM* HudBuilder::Build() {
     auto* header = Bar("Header", root, 110.0f, true);
     vm->_header = Engine::RefOf(&header->GetGameObject());
     auto* headerT = &header->GetTransform();
-    vm->_homeBtn = Engine::RefOf(IconButton("HomeBtn", headerT, "Sprites/InGame/home", {-260.0f, 0.0f}));
-    auto* stageFrame = Engine::UiFactory::CreateImage("StageFrame", headerT, {220.0f, 64.0f}, StageStyle::Bar,
-                                                      {-70.0f, 0.0f});
+    // Left to right inside a 14-unit margin of the 640-unit screen, 8 units apart: home, title, moves,
+    // retry, settings.
+    vm->_homeBtn = Engine::RefOf(IconButton("HomeBtn", headerT, "Sprites/InGame/home", {-264.0f, 0.0f}));
+    auto* stageFrame = Engine::UiFactory::CreateImage("StageFrame", headerT, {204.0f, 64.0f}, StageStyle::Bar,
+                                                      {-104.0f, 0.0f});
     SvgSpriteLibrary::SetSprite(stageFrame, "Sprites/InGame/frame");
     stageFrame->RaycastTarget = false;
     vm->_stageFrame = Engine::RefOf(&stageFrame->GetGameObject());
-    vm->_titleText = Engine::RefOf(Label(&stageFrame->GetTransform(), "Title", 34.0f, {210.0f, 60.0f},
+    vm->_titleText = Engine::RefOf(Label(&stageFrame->GetTransform(), "Title", 34.0f, {196.0f, 60.0f},
                                          {0.0f, 0.0f}, Engine::Colors::White));
-    auto* moveFrame = Engine::UiFactory::CreateImage("MoveFrame", headerT, {120.0f, 90.0f}, StageStyle::Bar,
-                                                     {110.0f, 0.0f});
+    auto* moveFrame =
+        Engine::UiFactory::CreateImage("MoveFrame", headerT, {116.0f, 90.0f}, StageStyle::Bar, {64.0f, 0.0f});
     SvgSpriteLibrary::SetSprite(moveFrame, "Sprites/InGame/frame");
     moveFrame->RaycastTarget = false;
     vm->_moveFrame = Engine::RefOf(&moveFrame->GetGameObject());
@@ -132,9 +134,9 @@ InGameUIVM* HudBuilder::Build() {
         ->SetText("Moves");
     vm->_moveText = Engine::RefOf(Label(&moveFrame->GetTransform(), "MoveText", 44.0f, {110.0f, 56.0f},
                                         {0.0f, -10.0f}, Engine::Colors::White));
-    vm->_resetBtn = Engine::RefOf(IconButton("ResetBtn", headerT, "Sprites/InGame/retry", {200.0f, 0.0f}));
+    vm->_resetBtn = Engine::RefOf(IconButton("ResetBtn", headerT, "Sprites/InGame/retry", {172.0f, 0.0f}));
     vm->_settingBtn =
-        Engine::RefOf(IconButton("SettingBtn", headerT, "Sprites/Header/setting", {280.0f, 0.0f}));
+        Engine::RefOf(IconButton("SettingBtn", headerT, "Sprites/Header/setting", {264.0f, 0.0f}));
 
     auto* footer = Bar("Footer", root, 140.0f, false);
     vm->_footer = Engine::RefOf(&footer->GetGameObject());

@@ -4,6 +4,9 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "game/stage/InGameClearPopup.h"
 #include "game/stage/InGameFailPopups.h"
 #include "game/stage/InGameSceneVM.h"
@@ -56,6 +59,37 @@ TEST_P(StageScreenshots, StageClearPopupAndGameOverOffer) {
     Wait(1.0);
     ASSERT_NE(Popup<InGameConfirmOverPopup>(), nullptr);
     Shot("gameover");
+}
+
+// The HUD's top row: every control on screen with a margin, none over another.
+TEST_P(StageScreenshots, TheHudRowStaysOnScreenWithoutOverlaps) {
+    BootAt(GetParam());
+    Wait(1.0);
+    auto* hud = Hud();
+    ASSERT_NE(hud, nullptr);
+    Engine::Canvas::ForceUpdateCanvases();
+    std::vector<std::pair<const char*, Engine::Rect>> row;
+    auto add = [&](const char* name, const Engine::GameObject* object) {
+        ASSERT_NE(object, nullptr) << name;
+        row.emplace_back(name, object->GetComponent<Engine::RectTransform>()->WorldRect());
+    };
+    add("home", &hud->_homeBtn.Get()->GetGameObject());
+    add("title", hud->_stageFrame.Get());
+    add("moves", hud->_moveFrame.Get());
+    add("retry", &hud->_resetBtn.Get()->GetGameObject());
+    add("settings", &hud->_settingBtn.Get()->GetGameObject());
+    const float margin = 8.0f;
+    for (std::size_t i = 0; i < row.size(); ++i) {
+        const auto& [name, r] = row[i];
+        EXPECT_GE(r.X, margin) << name;
+        EXPECT_LE(r.X + r.Width, GetParam().Width - margin) << name;
+        for (std::size_t j = i + 1; j < row.size(); ++j) {
+            const auto& [other, o] = row[j];
+            const bool apart = r.X + r.Width <= o.X || o.X + o.Width <= r.X || r.Y + r.Height <= o.Y ||
+                               o.Y + o.Height <= r.Y;
+            EXPECT_TRUE(apart) << name << " overlaps " << other;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, StageScreenshots,
