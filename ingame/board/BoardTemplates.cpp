@@ -15,6 +15,7 @@
 #include "engine/render/TrailRenderer.h"
 #include "ingame/board/BoardShapes.h"
 #include "ingame/bomb/BombVM.h"
+#include "ingame/booster/PlayerHammerGimmickView.h"
 #include "ingame/common/ClickDetector.h"
 #include "ingame/common/CountText.h"
 #include "ingame/piece/PieceVM.h"
@@ -57,6 +58,8 @@ constexpr float kRopeRadius = 0.075f;
 constexpr float kPlateRadius = 0.25f;
 constexpr float kPlateDigitHeight = 0.3f;
 constexpr float kBombSize = 0.7f;
+const Engine::Color kHammerHandleColour{0.55f, 0.36f, 0.2f, 1.0f};
+const Engine::Color kHammerHeadColour{0.62f, 0.66f, 0.72f, 1.0f};
 // Below every piece, above the board's plate.
 constexpr float kRailHeight = -0.36f;
 
@@ -124,6 +127,24 @@ GameObject* MakeLock(Engine::Transform& parent, float radius) {
     return lock;
 }
 
+// The hammer that strikes a ball: it swings about a pivot beyond the ball's top edge, its head landing over
+// the ball at the end of the swing. Hidden until used.
+PlayerHammerGimmickView* MakeHammer(Engine::Transform& parent, float radius) {
+    const float length = radius * 2.2f;
+    auto* root = Child("Hammer", parent);
+    root->GetTransform().SetLocalPosition({0.0f, radius * 0.6f, length * 0.9f});
+    auto* view = root->AddComponent<PlayerHammerGimmickView>();
+    auto* swing = Child("Swing", root->GetTransform());
+    swing->GetTransform().SetLocalEulerAngles({-30.0f, 0.0f, 0.0f});
+    Shape(PrimitiveType::Box, "Handle", swing->GetTransform(), kHammerHandleColour,
+          {radius * 0.22f, length, radius * 0.22f}, {0.0f, length * 0.5f, 0.0f});
+    Shape(PrimitiveType::Box, "Head", swing->GetTransform(), kHammerHeadColour,
+          {radius * 1.3f, radius * 0.7f, radius * 0.7f}, {0.0f, length, 0.0f});
+    view->_hammerObject = Engine::RefOf(swing);
+    root->SetActive(false);
+    return view;
+}
+
 // The track a rope or bomb slides on: a bar between two round stops, laid out by the view.
 template <typename View> void MakeRail(Engine::Transform& parent, View& vm) {
     vm._railRoot = Engine::RefOf(Child("Rail", parent));
@@ -181,6 +202,7 @@ PieceVM* BoardTemplates::MakeBall(Engine::Transform& parent, int colorIndex, boo
         vm->_pointer = Engine::RefOf(Shape(PrimitiveType::Capsule, "Pointer", root->GetTransform(),
                                            {1, 1, 1, 1}, {0.2f, 0.4f, 0.2f}, {0.2f, 0.6f, -0.3f}));
         vm->_pointer->SetActive(false);
+        vm->_hammerView = Engine::RefOf(MakeHammer(root->GetTransform(), r));
     }
     return vm;
 }

@@ -19,6 +19,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "ingame/bomb/BombVM.h"
+#include "ingame/booster/PlayerHammerGimmickView.h"
 #include "ingame/common/ClickDetector.h"
 #include "ingame/common/CountText.h"
 #include "ingame/messages/Messages.h"
@@ -366,6 +367,15 @@ Engine::Task<void> PieceVM::DestroyWithHammer() {
     broker.Publish(DisableInput{});
     broker.Publish(OnBoosterEffectStart(BoosterType::Hammer));
     _prop->SetIsRawSolved(true);
+    auto token = GetDestroyToken();
+    if (auto* hammer = _hammerView.Get()) {
+        hammer->GetGameObject().SetActive(true);
+        try {
+            co_await hammer->WaitHitAnimation(token);
+        } catch (const Engine::OperationCanceledException&) {
+            co_return; // the ball went with its scene
+        }
+    }
     if (_ballRoot) {
         // The burst runs alongside the wait below; the ball's timing does not hang on it.
         Engine::Tweens::Scale(_ballRoot->GetTransform(), _explodeBallScale, _explodeBallDuration)
@@ -379,7 +389,6 @@ Engine::Task<void> PieceVM::DestroyWithHammer() {
             .Play();
     }
     GetGameObject().SetLayer(Engine::Layers::IgnoreRaycast);
-    auto token = GetDestroyToken();
     try {
         co_await Engine::Async::Delay(std::round(_completeDelayTime * 1000.0) / 1000.0, token);
     } catch (const Engine::OperationCanceledException&) {

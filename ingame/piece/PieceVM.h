@@ -25,6 +25,7 @@ class TrailRenderer;
 } // namespace Engine
 
 namespace ProjectName::InGame {
+class PlayerHammerGimmickView;
 
 class ClickDetector;
 class CountText;
@@ -79,6 +80,7 @@ public:
     Engine::WeakRef<Engine::GameObject> _pointer;
     Engine::WeakRef<Engine::Rigidbody> _rigidbody;
     Engine::WeakRef<ClickDetector> _clickDetector;
+    Engine::WeakRef<PlayerHammerGimmickView> _hammerView; // shown over the ball when the hammer strikes
     float _rotateSpeed = 1.0f;
     float _ballScale = 0.375f;
     float _hitForce = 1.5f;

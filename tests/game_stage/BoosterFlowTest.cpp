@@ -2,12 +2,15 @@
 // and a cancel that puts one use back.
 #include "tests/game_stage/StageFixture.h"
 
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/EventSystem.h"
 #include "game/stage/InGameBoosterBuyPopup.h"
 #include "game/stage/InGameSceneVM.h"
 #include "game/stage/InGameUIVM.h"
 #include "ingame/board/PuzzleBoardVM.h"
+#include "ingame/booster/PlayerHammerGimmickView.h"
 #include "ingame/piece/PieceVM.h"
 #include "outgame/booster/BoosterService.h"
 #include "outgame/wallet/WalletService.h"
@@ -122,7 +125,21 @@ TEST_F(BoosterFlow, TheAimedHammerRemovesTheTappedBallAndTheHudComesBack) {
     ASSERT_TRUE(H().Runtime().GetSystem<Engine::EventSystem>().TapObject(ball->GetGameObject()));
     H().RunFrames(3);
     EXPECT_FALSE(Shown("InGameCanvas/BoosterActionFooter")) << "no cancel during the strike";
+    auto* hammer = ball->_hammerView.Get();
+    ASSERT_NE(hammer, nullptr);
+    EXPECT_TRUE(hammer->GetGameObject().ActiveSelf()) << "the hammer shows over the ball";
+    auto swingAngle = [&] {
+        const float x = hammer->_hammerObject.Get()->GetTransform().LocalEulerAngles().x;
+        return std::fmod(x + 540.0f, 360.0f) - 180.0f;
+    };
+    Wait(0.5);
+    EXPECT_NEAR(swingAngle(), 10.0f, 1.0f) << "raised, held before the strike";
+    EXPECT_TRUE(ball->_ballRoot.Get()->ActiveSelf()) << "the ball waits for the blow";
+    Wait(0.3);
+    EXPECT_NEAR(swingAngle(), -65.0f, 1.0f) << "brought down on the ball";
+    EXPECT_FALSE(hammer->GetGameObject().ActiveSelf()) << "hidden once it has struck";
     ASSERT_TRUE(H().RunUntil([&] { return !Hud()->IsAimingBooster(); }, 10.0));
+    EXPECT_TRUE(ball->GetModel()->IsSolved());
     EXPECT_EQ(Stock(BoosterType::Hammer), 0);
     EXPECT_TRUE(Shown("InGameCanvas/Footer"));
 }
