@@ -4,8 +4,8 @@
 
 namespace ProjectName::InGame {
 
-// The store's review prompt after a chosen clear: asks for the flow and launches it, waiting for each step
-// (a failed request ends it quietly).
+// The store's review prompt after a chosen clear, through the review service (once per app version, while
+// the parameter allows it); the clear sequence waits for it to end.
 struct StageReviewPrompt {
     static Engine::Routine Show();
 };

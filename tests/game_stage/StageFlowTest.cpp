@@ -3,6 +3,7 @@
 #include "tests/game_stage/StageFixture.h"
 
 #include "app/scene/HomeSceneContext.h"
+#include "data/model/DBModel.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "game/home_simple/SimpleHomeSceneVM.h"
@@ -14,6 +15,7 @@
 #include "outgame/win_streak/WinStreakService.h"
 #include "sdk/Services.h"
 #include "sdk/ads/SimulatedAdMediation.h"
+#include "sdk/review/SimulatedReview.h"
 
 namespace StageTest {
 namespace {
@@ -78,6 +80,17 @@ TEST_F(StageFlow, FirstStageClearedByTapsPaysItsCoinsAndLeadsToStageTwoAndSurviv
     Boot();
     ASSERT_TRUE(WaitForStage(2)) << "a new start continues with stage 2";
     EXPECT_EQ(Coins(), coinsBefore + 20);
+}
+
+TEST_F(StageFlow, TheChosenClearAsksForAReviewThroughTheServiceBeforeItsPopupAndOnlyOnce) {
+    SetParameter("show_review_stage", 2);
+    BootToStage();
+    auto& store = Sdk::Services::Simulated<Sdk::SimulatedReview>();
+    ASSERT_TRUE(ClearByTaps());
+    ASSERT_TRUE(H().RunUntil([&] { return Popup<InGameClearPopup>() != nullptr; }, 10.0));
+    EXPECT_EQ(store.LaunchCount(), 1);
+    // The service's once-per-version flag is spent, so a later clear at that count asks no more.
+    EXPECT_FALSE(Shared::Database::DBModel::I().Player.PlayerInfo.Value()->EnableReview);
 }
 
 TEST_F(StageFlow, ClearWithTheVideoBonusGrantsTheRateTimesTheCoins) {
