@@ -22,11 +22,18 @@ namespace ProjectName::InGame {
 
 namespace {
 
+// The row of stage buttons sits this far below the top, clear of the header bar (110 high) above it.
+constexpr float kHeaderRowTop = 122.0f;
+// Buttons keep at least this much from the sides of the screen.
+constexpr float kSideMargin = 20.0f;
+constexpr float kHalfWidth = 320.0f; // half the reference width (GlobalParameter::ScreenSize)
+constexpr float kIconButton = 84.0f;
+
 Engine::RectTransform* Bar(const char* name, Engine::Transform* parent, float height, bool top) {
     auto* bar = Engine::UiFactory::CreateRect(name, parent, {0.0f, height});
     bar->SetAnchors({0.0f, top ? 1.0f : 0.0f}, {1.0f, top ? 1.0f : 0.0f});
     bar->SetPivot({0.5f, top ? 1.0f : 0.0f});
-    bar->SetAnchoredPosition({0.0f, top ? -110.0f : 120.0f});
+    bar->SetAnchoredPosition({0.0f, top ? -kHeaderRowTop : 120.0f});
     return bar;
 }
 
@@ -115,16 +122,19 @@ InGameUIVM* HudBuilder::Build() {
     auto* header = Bar("Header", root, 110.0f, true);
     vm->_header = Engine::RefOf(&header->GetGameObject());
     auto* headerT = &header->GetTransform();
-    vm->_homeBtn = Engine::RefOf(IconButton("HomeBtn", headerT, "Sprites/InGame/home", {-260.0f, 0.0f}));
-    auto* stageFrame = Engine::UiFactory::CreateImage("StageFrame", headerT, {220.0f, 64.0f}, StageStyle::Bar,
-                                                      {-70.0f, 0.0f});
+    // Left to right: home, the stage title, the move counter, retry, settings; the outer buttons keep the
+    // side margin and nothing overlaps.
+    const float edgeButton = kHalfWidth - kSideMargin - kIconButton / 2.0f;
+    vm->_homeBtn = Engine::RefOf(IconButton("HomeBtn", headerT, "Sprites/InGame/home", {-edgeButton, 0.0f}));
+    auto* stageFrame = Engine::UiFactory::CreateImage("StageFrame", headerT, {200.0f, 64.0f}, StageStyle::Bar,
+                                                      {-108.0f, 0.0f});
     SvgSpriteLibrary::SetSprite(stageFrame, "Sprites/InGame/frame");
     stageFrame->RaycastTarget = false;
     vm->_stageFrame = Engine::RefOf(&stageFrame->GetGameObject());
-    vm->_titleText = Engine::RefOf(Label(&stageFrame->GetTransform(), "Title", 34.0f, {210.0f, 60.0f},
+    vm->_titleText = Engine::RefOf(Label(&stageFrame->GetTransform(), "Title", 34.0f, {190.0f, 60.0f},
                                          {0.0f, 0.0f}, Engine::Colors::White));
-    auto* moveFrame = Engine::UiFactory::CreateImage("MoveFrame", headerT, {120.0f, 90.0f}, StageStyle::Bar,
-                                                     {110.0f, 0.0f});
+    auto* moveFrame =
+        Engine::UiFactory::CreateImage("MoveFrame", headerT, {120.0f, 90.0f}, StageStyle::Bar, {56.0f, 0.0f});
     SvgSpriteLibrary::SetSprite(moveFrame, "Sprites/InGame/frame");
     moveFrame->RaycastTarget = false;
     vm->_moveFrame = Engine::RefOf(&moveFrame->GetGameObject());
@@ -132,9 +142,10 @@ InGameUIVM* HudBuilder::Build() {
         ->SetText("Moves");
     vm->_moveText = Engine::RefOf(Label(&moveFrame->GetTransform(), "MoveText", 44.0f, {110.0f, 56.0f},
                                         {0.0f, -10.0f}, Engine::Colors::White));
-    vm->_resetBtn = Engine::RefOf(IconButton("ResetBtn", headerT, "Sprites/InGame/retry", {200.0f, 0.0f}));
+    vm->_resetBtn = Engine::RefOf(
+        IconButton("ResetBtn", headerT, "Sprites/InGame/retry", {edgeButton - kIconButton - 8.0f, 0.0f}));
     vm->_settingBtn =
-        Engine::RefOf(IconButton("SettingBtn", headerT, "Sprites/Header/setting", {280.0f, 0.0f}));
+        Engine::RefOf(IconButton("SettingBtn", headerT, "Sprites/Header/setting", {edgeButton, 0.0f}));
 
     auto* footer = Bar("Footer", root, 140.0f, false);
     vm->_footer = Engine::RefOf(&footer->GetGameObject());
