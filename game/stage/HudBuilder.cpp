@@ -16,6 +16,7 @@
 #include "game/stage/InGameUIVM.h"
 #include "game/stage/StageStyle.h"
 #include "game/stage/StartEffectView.h"
+#include "ingame/game_state/GameView.h"
 #include "outgame/sprite/SvgSpriteLibrary.h"
 
 namespace ProjectName::InGame {
@@ -170,6 +171,22 @@ InGameUIVM* HudBuilder::Build() {
     auto* block = Engine::UiFactory::CreateBlocker("InputBlock", root);
     vm->_inputBlock = Engine::RefOf(&block->GetGameObject());
     return vm;
+}
+
+GameView* HudBuilder::AddDeveloperButtons(InGameUIVM& hud) {
+    auto* panel = Engine::UiFactory::CreateRect("DevButtons", &hud.GetTransform(), {130.0f, 130.0f});
+    panel->SetAnchors({1.0f, 0.0f}, {1.0f, 0.0f});
+    panel->SetPivot({1.0f, 0.0f});
+    panel->SetAnchoredPosition({-kSideMargin, 290.0f});
+    auto* view = panel->GetGameObject().AddComponent<GameView>();
+    auto* clear =
+        Engine::UiFactory::CreateButton("ClearBtn", &panel->GetTransform(), "CLEAR", {120.0f, 56.0f},
+                                        StageStyle::Bar, Engine::Colors::White, {0.0f, 32.0f});
+    auto* fail = Engine::UiFactory::CreateButton("FailBtn", &panel->GetTransform(), "FAIL", {120.0f, 56.0f},
+                                                 StageStyle::Bar, Engine::Colors::White, {0.0f, -32.0f});
+    view->_gameClearBtn = Engine::RefOf(clear);
+    view->_gameFailBtn = Engine::RefOf(fail);
+    return view;
 }
 
 } // namespace ProjectName::InGame
