@@ -23,6 +23,7 @@
 #include "ingame/common/CountText.h"
 #include "ingame/messages/Messages.h"
 #include "ingame/piece/FlightPlanner.h"
+#include "ingame/piece/PlayerGimmickView.h"
 #include "ingame/rope/RopeVM.h"
 #include "ingame/sound/StageSound.h"
 
@@ -366,6 +367,19 @@ Engine::Task<void> PieceVM::DestroyWithHammer() {
     broker.Publish(DisableInput{});
     broker.Publish(OnBoosterEffectStart(BoosterType::Hammer));
     _prop->SetIsRawSolved(true);
+    GetGameObject().SetLayer(Engine::Layers::IgnoreRaycast);
+    auto token = GetDestroyToken();
+    if (_ballRoot) {
+        // The hammer comes down on the ball first; the ball bursts as it lands.
+        auto* hammer = PlayerHammerGimmickView::Create(GetTransform());
+        hammer->_crashSoundIndex = _settings.HitSoundIndex;
+        auto hammerRef = Engine::RefOf(hammer);
+        co_await hammer->WaitHitAnimation(token);
+        if (token.IsCancellationRequested())
+            co_return; // the ball went with its scene
+        if (auto* done = hammerRef.Get())
+            Engine::GameObject::Destroy(&done->GetGameObject());
+    }
     if (_ballRoot) {
         // The burst runs alongside the wait below; the ball's timing does not hang on it.
         Engine::Tweens::Scale(_ballRoot->GetTransform(), _explodeBallScale, _explodeBallDuration)
@@ -378,8 +392,6 @@ Engine::Task<void> PieceVM::DestroyWithHammer() {
             })
             .Play();
     }
-    GetGameObject().SetLayer(Engine::Layers::IgnoreRaycast);
-    auto token = GetDestroyToken();
     try {
         co_await Engine::Async::Delay(std::round(_completeDelayTime * 1000.0) / 1000.0, token);
     } catch (const Engine::OperationCanceledException&) {

@@ -122,6 +122,15 @@ TEST_F(BoosterFlow, TheAimedHammerRemovesTheTappedBallAndTheHudComesBack) {
     ASSERT_TRUE(H().Runtime().GetSystem<Engine::EventSystem>().TapObject(ball->GetGameObject()));
     H().RunFrames(3);
     EXPECT_FALSE(Shown("InGameCanvas/BoosterActionFooter")) << "no cancel during the strike";
+    // The hammer swings over the ball first; the ball bursts only when it has come down.
+    auto* found = ball->GetTransform().Find("HammerGimmick");
+    ASSERT_NE(found, nullptr);
+    auto hammer = Engine::RefOf(&found->GetGameObject());
+    EXPECT_TRUE(hammer->ActiveInHierarchy());
+    Wait(0.5);
+    EXPECT_TRUE(ball->_ballRoot->ActiveSelf()) << "still whole while the hammer is up";
+    ASSERT_TRUE(H().RunUntil([&] { return !ball->_ballRoot->ActiveSelf(); }, 3.0));
+    EXPECT_TRUE(hammer.Get() == nullptr || !hammer->ActiveInHierarchy()) << "gone as it lands";
     ASSERT_TRUE(H().RunUntil([&] { return !Hud()->IsAimingBooster(); }, 10.0));
     EXPECT_EQ(Stock(BoosterType::Hammer), 0);
     EXPECT_TRUE(Shown("InGameCanvas/Footer"));
