@@ -2,9 +2,12 @@
 """Plays stage 1 in a real window: a private Xvfb, the game's own executable, mouse clicks by xdotool.
 
 For each screen (portrait 1080x1920, wide 1920x1080): one run that only shows the stage, one run whose
-clicks on the ball clear it; each run saves its last frame (the game's --screenshot). Writes only below
-the output folder given. Exit status 1 when a picture is missing or the clear never came.
+clicks on the ball clear it, and one on a stage 1 whose ball runs into another ball, failed by three clicks
+(out of moves) with the game-over offer up; each run saves its last frame (the game's --screenshot). Writes
+only below the output folder given. Exit status 1 when a picture is missing or the clear never came.
+Arguments: the game, the output folder, the master-data tool, the master-data sources, the scramble byte.
 """
+import json
 import os
 import shutil
 import subprocess
@@ -12,7 +15,7 @@ import sys
 import threading
 import time
 
-GAME, OUT = sys.argv[1], sys.argv[2]
+GAME, OUT, PACKER, SOURCES, SCRAMBLE = sys.argv[1:6]
 
 
 def free_display():
@@ -34,7 +37,34 @@ def start_x(width, height):
     raise SystemExit("Xvfb did not start")
 
 
-def run(display, width, height, data, shot, frames, clicks):
+def blocked_first_stage(data):
+    """A data folder whose settings point at master data where stage 1's ball faces another ball."""
+    src = os.path.join(OUT, "fail_src")
+    host = os.path.join(OUT, "fail_host")
+    if not os.path.exists(host):
+        shutil.copytree(SOURCES, src)
+        path = os.path.join(src, "game", "stage_content.json")
+        with open(path) as f:
+            doc = json.load(f)
+        for row in doc["stage_content"]:
+            if row["id"] == 1:  # the row above the ball
+                row["col_5"] = "1_2_1"
+        with open(path, "w") as f:
+            json.dump(doc, f)
+        path = os.path.join(src, "game", "stage_normal.json")
+        with open(path) as f:
+            doc = json.load(f)
+        doc["stage_normal"][0]["tutorial_id"] = 0
+        with open(path, "w") as f:
+            json.dump(doc, f)
+        subprocess.run([PACKER, "pack", src, host, "--scramble", SCRAMBLE], check=True,
+                       stdout=subprocess.DEVNULL)
+    os.makedirs(data, exist_ok=True)
+    with open(os.path.join(data, "settings.json"), "w") as f:
+        json.dump({"MasterHostRoot": "file://" + os.path.abspath(host) + "/"}, f)
+
+
+def run(display, width, height, data, shot, frames, clicks, rounds=None):
     # The X client libraries keep some memory to the end of the process; that is theirs, not the game's.
     env = dict(os.environ, DISPLAY=display, ASAN_OPTIONS="detect_leaks=0")
     env.pop("SDL_VIDEODRIVER", None)
@@ -51,11 +81,16 @@ def run(display, width, height, data, shot, frames, clicks):
                                capture_output=True, text=True)
             win = r.stdout.split()[0] if r.stdout.split() else None
             time.sleep(0.2)
-        while win and not stop.is_set():
+        done = 0
+        if rounds is not None and win:
+            time.sleep(8.0)  # counted clicks start once the boot has reached the stage
+        while win and not stop.is_set() and (rounds is None or done < rounds):
             for x, y in clicks:
                 subprocess.run(["xdotool", "mousemove", "--window", win, str(x), str(y), "click", "1"], env=env,
                                capture_output=True)
-            time.sleep(0.5)
+            done += 1
+            # Counted rounds wait for the struck ball to come back before the next move.
+            time.sleep(0.5 if rounds is None else 2.5)
 
     t = threading.Thread(target=click, daemon=True)
     if clicks:
@@ -74,10 +109,14 @@ def main():
     for name, w, h, ball in screens:
         x, display = start_x(w, h)
         try:
-            for what, clicks, frames in (("stage", [], 420), ("clear", ball, 900)):
+            for what, clicks, frames, rounds in (("stage", [], 420, None), ("clear", ball, 900, None),
+                                                 ("gameover", ball, 1500, 3)):
                 data = os.path.join(OUT, f"{name}_{what}_data")
                 shot = os.path.join(OUT, f"{name}_{what}.png")
-                code, log = run(display, w, h, data, shot, frames, clicks)
+                if what == "gameover":
+                    # Waits for the first click: the boot has ended and the stage is up by then.
+                    blocked_first_stage(data)
+                code, log = run(display, w, h, data, shot, frames, clicks, rounds)
                 good = code == 0 and os.path.exists(shot) and os.path.getsize(shot) > 1000
                 print(f"{name} {what}: exit {code}, picture {'saved' if good else 'missing'}: {shot}")
                 if not good:
