@@ -7,6 +7,17 @@
 
 #include <benchmark/benchmark.h>
 
+// Prints "ratio <name> / <baseline> = r" with the target when there is one (target > 0); returns r. Also for
+// figures that are not timings (a heap size against another).
+inline double PrintRatio(const std::string& name, const std::string& baseline, double r, double target = 0) {
+    if (target > 0)
+        std::printf("ratio %s / %s = %.2fx (target at most %gx)%s\n", name.c_str(), baseline.c_str(), r,
+                    target, r <= target ? "" : "  ABOVE TARGET");
+    else
+        std::printf("ratio %s / %s = %.2fx\n", name.c_str(), baseline.c_str(), r);
+    return r;
+}
+
 // Runs the registered benchmarks and prints the ratio of one to its baseline from the same run, naming each
 // by its function. With repetitions, the medians are compared (a single repetition is too noisy on a shared
 // machine).
@@ -33,13 +44,7 @@ public:
                         a == _times.end() ? name.c_str() : baseline.c_str());
             return 0;
         }
-        double r = a->second / b->second;
-        if (target > 0)
-            std::printf("ratio %s / %s = %.2fx (target at most %.1fx)%s\n", name.c_str(), baseline.c_str(), r,
-                        target, r <= target ? "" : "  ABOVE TARGET");
-        else
-            std::printf("ratio %s / %s = %.2fx\n", name.c_str(), baseline.c_str(), r);
-        return r;
+        return PrintRatio(name, baseline, a->second / b->second, target);
     }
 
 private:

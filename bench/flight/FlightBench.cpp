@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/LargestBoard.h"
 #include "bench/RatioReporter.h"
 #include "data/master/game/StageCameraDAO.h"
 #include "data/master/game/StageContentDAO.h"
@@ -27,50 +28,6 @@ using namespace ProjectName::InGame;
 
 namespace {
 
-constexpr int kColumns = 10;
-constexpr int kRows = 14;
-// A diagonal rope on a still rail one cell long toward +z: it never leaves the staircase.
-const char* const kStair = "2_3_0_0_1_1_0_0";
-
-// cells[z][x], z = 0 the bottom row.
-std::vector<std::vector<std::string>> LargestBoard() {
-    std::vector<std::vector<std::string>> cells(kRows, std::vector<std::string>(kColumns, "0"));
-    cells[0][0] = "1_1_1"; // the tapped ball, facing +z
-    int ropes = 0;
-    // The staircase: (k, k + 1) turns +z to +x, (k + 1, k + 1) turns +x back to +z.
-    for (int k = 0; k < kColumns && ropes < 20; ++k) {
-        cells[static_cast<size_t>(k + 1)][static_cast<size_t>(k)] = kStair;
-        ++ropes;
-        if (k + 1 < kColumns && ropes < 20) {
-            cells[static_cast<size_t>(k + 1)][static_cast<size_t>(k + 1)] = kStair;
-            ++ropes;
-        }
-    }
-    // Below right of the stairs: 20 sliding ropes and 10 sliding bombs, rails along +x.
-    int bombs = 0;
-    for (int z = 0; z < kRows; ++z)
-        for (int x = z + 2; x < kColumns; ++x) {
-            auto& cell = cells[static_cast<size_t>(z)][static_cast<size_t>(x)];
-            if (ropes < 40) {
-                cell = (ropes % 2 ? "2_1_0_0_2_1_" : "2_3_0_0_2_1_") + std::to_string(ropes * 7) + "_1";
-                ++ropes;
-            } else if (bombs < 10) {
-                cell = "3_2_1_" + std::to_string(bombs * 13) + "_1";
-                ++bombs;
-            }
-        }
-    // Above left: the other 29 balls.
-    int balls = 1;
-    for (int z = kRows - 1; z >= 0 && balls < 30; --z)
-        for (int x = 0; x + 3 <= z && x < kColumns && balls < 30; ++x) {
-            cells[static_cast<size_t>(z)][static_cast<size_t>(x)] =
-                "1_" + std::to_string(1 + balls % 4) + "_1";
-            ++balls;
-        }
-    // The layout lists the top row first.
-    return {cells.rbegin(), cells.rend()};
-}
-
 struct Board {
     Engine::Runtime Runtime;
     PuzzleBoardVM* View = nullptr;
@@ -83,7 +40,7 @@ struct Board {
             s = 14.0f;
         using namespace Shared::Database::Game;
         std::vector<PuzzleBoardModel::ContentRow> rows;
-        for (const auto& r : LargestBoard()) {
+        for (const auto& r : LargestBoard::Cells()) {
             auto row = std::make_shared<StageContentDTO>();
             std::string* cols[] = {&row->Col1, &row->Col2, &row->Col3, &row->Col4, &row->Col5,
                                    &row->Col6, &row->Col7, &row->Col8, &row->Col9, &row->Col10};
@@ -94,8 +51,8 @@ struct Board {
         auto model = std::make_shared<PuzzleBoardModel>(rows, std::make_shared<StageCameraDTO>(),
                                                         std::vector<PuzzleBoardModel::TutorialRow>{}, nullptr,
                                                         nullptr, settings);
-        if (!model->IsPlayable() || model->Pieces.size() != 30 || model->Ropes.size() != 40 ||
-            model->Bombs.size() != 10)
+        if (!model->IsPlayable() || model->Pieces.size() != LargestBoard::Balls ||
+            model->Ropes.size() != LargestBoard::Ropes || model->Bombs.size() != LargestBoard::Bombs)
             throw std::runtime_error("bench board is not the largest board: " +
                                      model->Error.value_or("counts"));
         View = HeadlessBoard::Build(model);

@@ -78,6 +78,7 @@ struct BoardScene {
 // The frame's draw calls, recorded once and replayed.
 struct Replay {
     std::vector<SDL_Vertex> Triangles;
+    std::vector<Engine::GeometryBatch> Batches;
     std::vector<RecordedBatch> Ui;
     explicit Replay(BoardScene& scene) {
         auto& ui = scene.World.GetSystem<UiSystem>();
@@ -85,6 +86,7 @@ struct Replay {
         scene.Render.DrawFrame();
         ui.DrawContext().SetRecorder(nullptr);
         Triangles = scene.Render.LastGeometry().LastSubmitted();
+        Batches = scene.Render.LastGeometry().LastBatches();
     }
     size_t TriangleCount() const {
         size_t n = Triangles.size();
@@ -95,8 +97,11 @@ struct Replay {
     void Draw(SDL_Renderer* r) const {
         SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
         SDL_RenderClear(r);
-        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
-        SDL_RenderGeometry(r, nullptr, Triangles.data(), static_cast<int>(Triangles.size()), nullptr, 0);
+        for (const auto& batch : Batches) {
+            SDL_SetRenderDrawBlendMode(r, batch.Blend);
+            SDL_RenderGeometry(r, nullptr, Triangles.data() + batch.First, static_cast<int>(batch.Count),
+                               nullptr, 0);
+        }
         for (auto& b : Ui)
             SDL_RenderGeometry(r, b.Texture, b.Vertices.data(), static_cast<int>(b.Vertices.size()), nullptr,
                                0);

@@ -4,6 +4,7 @@
 
 #include "engine/core/WeakRef.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/MeshDrawCache.h"
 #include "engine/render/Renderer.h"
 
 namespace Engine {
@@ -12,7 +13,8 @@ class GameObject;
 
 // A round tube along a smooth curve through points (a rope). Points are in this object's local space, or
 // taken from point objects at every Redraw. The tube changes only on Redraw, so a swinging rope asks for
-// one per animation step.
+// one per animation step. Sides and Subdivisions are the finest the tube is drawn with: a tube only a few
+// pixels thick on screen is drawn with fewer of both.
 class CurvedLineRenderer : public Renderer {
 public:
     float Radius = 0.05f;
@@ -32,11 +34,13 @@ public:
     const Mesh& GetMesh() const { return *_mesh; }
 
     void EmitGeometry(FrameGeometry& frame) override;
+    const MeshDrawCache& DrawCache() const { return _cache; }
 
 private:
     std::vector<glm::vec3> _points;
     std::vector<WeakRef<GameObject>> _pointObjects;
     MeshPtr _mesh = std::make_shared<Mesh>();
+    MeshDrawCache _cache;
 };
 
 } // namespace Engine

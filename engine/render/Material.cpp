@@ -20,8 +20,11 @@ void Material::SetColor(std::string_view name, const Color& value) {
     auto it = _colors.find(name);
     if (it == _colors.end())
         _colors.emplace(std::string(name), value);
-    else
+    else if (it->second != value)
         it->second = value;
+    else
+        return;
+    ++_revision;
 }
 
 float Material::GetFloat(std::string_view name) const {
@@ -33,8 +36,11 @@ void Material::SetFloat(std::string_view name, float value) {
     auto it = _floats.find(name);
     if (it == _floats.end())
         _floats.emplace(std::string(name), value);
-    else
+    else if (it->second != value)
         it->second = value;
+    else
+        return;
+    ++_revision;
 }
 
 } // namespace Engine

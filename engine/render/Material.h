@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -30,18 +31,25 @@ public:
 
     // The property drawing takes the surface colour from.
     const std::string& MainColorProperty() const { return _mainProperty; }
-    void SetMainColorProperty(std::string name) { _mainProperty = std::move(name); }
+    void SetMainColorProperty(std::string name) {
+        _mainProperty = std::move(name);
+        ++_revision;
+    }
     Color MainColor() const { return GetColor(_mainProperty); }
     void SetMainColor(const Color& c) { SetColor(_mainProperty, c); }
 
     // An independent copy (what a renderer makes for its own material).
     std::shared_ptr<Material> Clone() const { return std::make_shared<Material>(*this); }
 
+    // Rises with every change of a property, so drawing can keep what it lit until then.
+    std::uint64_t Revision() const { return _revision; }
+
 private:
     std::string _name;
     std::string _mainProperty;
     std::map<std::string, Color, std::less<>> _colors;
     std::map<std::string, float, std::less<>> _floats;
+    std::uint64_t _revision = 0;
 };
 
 } // namespace Engine

@@ -4,11 +4,63 @@
 
 namespace Engine {
 
+Mesh::Mesh(const Mesh& other)
+    : Name(other.Name), Vertices(other.Vertices), Normals(other.Normals), Colors(other.Colors),
+      Triangles(other.Triangles) {}
+
+Mesh::Mesh(Mesh&& other) noexcept
+    : Name(std::move(other.Name)), Vertices(std::move(other.Vertices)), Normals(std::move(other.Normals)),
+      Colors(std::move(other.Colors)), Triangles(std::move(other.Triangles)),
+      _boundingRadius(other._boundingRadius), _details(std::move(other._details)) {
+    other.MarkChanged();
+}
+
+Mesh& Mesh::operator=(const Mesh& other) {
+    if (this != &other) {
+        Name = other.Name;
+        Vertices = other.Vertices;
+        Normals = other.Normals;
+        Colors = other.Colors;
+        Triangles = other.Triangles;
+        MarkChanged();
+    }
+    return *this;
+}
+
+Mesh& Mesh::operator=(Mesh&& other) noexcept {
+    if (this != &other) {
+        Name = std::move(other.Name);
+        Vertices = std::move(other.Vertices);
+        Normals = std::move(other.Normals);
+        Colors = std::move(other.Colors);
+        Triangles = std::move(other.Triangles);
+        MarkChanged();
+        _boundingRadius = other._boundingRadius;
+        _details = std::move(other._details);
+        other.MarkChanged();
+    }
+    return *this;
+}
+
 void Mesh::Clear() {
     Vertices.clear();
     Normals.clear();
     Colors.clear();
     Triangles.clear();
+    MarkChanged();
+}
+
+void Mesh::SetDetailLevels(float boundingRadius, std::vector<DetailLevel> levels) {
+    _boundingRadius = boundingRadius;
+    _details = std::move(levels);
+}
+
+const Mesh& Mesh::ForScreenRadius(float radiusPixels) const {
+    const Mesh* chosen = this;
+    for (const auto& level : _details)
+        if (level.Coarse && radiusPixels <= level.MaxRadiusPixels)
+            chosen = level.Coarse.get();
+    return *chosen;
 }
 
 void Mesh::RecalculateNormals() {
@@ -26,6 +78,7 @@ void Mesh::RecalculateNormals() {
         float len = glm::length(n);
         n = len > 1e-12f ? n / len : glm::vec3(0, 1, 0);
     }
+    MarkChanged();
 }
 
 void Mesh::OrientTrianglesToNormals() {
@@ -38,6 +91,7 @@ void Mesh::OrientTrianglesToNormals() {
         if (glm::dot(face, mean) < 0.0f)
             std::swap(Triangles[i + 1], Triangles[i + 2]);
     }
+    MarkChanged();
 }
 
 void Mesh::Append(const Mesh& other) {
@@ -55,6 +109,7 @@ void Mesh::Append(const Mesh& other) {
     }
     for (auto t : other.Triangles)
         Triangles.push_back(base + t);
+    MarkChanged();
 }
 
 } // namespace Engine

@@ -9,7 +9,7 @@ void MeshRenderer::EmitGeometry(FrameGeometry& frame) {
     auto* filter = GetComponent<MeshFilter>();
     if (!filter || !filter->SharedMesh())
         return;
-    frame.AddMesh(*filter->SharedMesh(), GetTransform().LocalToWorldMatrix(), DrawMaterial());
+    frame.AddMesh(_cache, filter->SharedMesh(), GetTransform(), SharedMaterial());
 }
 
 } // namespace Engine

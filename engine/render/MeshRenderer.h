@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/MeshDrawCache.h"
 #include "engine/render/Renderer.h"
 
 namespace Engine {
@@ -16,10 +17,15 @@ private:
     MeshPtr _mesh;
 };
 
-// Draws the MeshFilter of its object, lit, with its material.
+// Draws the MeshFilter of its object, lit, with its material; a still object's lit triangles are kept
+// from frame to frame.
 class MeshRenderer : public Renderer {
 public:
     void EmitGeometry(FrameGeometry& frame) override;
+    const MeshDrawCache& DrawCache() const { return _cache; }
+
+private:
+    MeshDrawCache _cache;
 };
 
 } // namespace Engine

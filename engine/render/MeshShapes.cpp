@@ -208,4 +208,46 @@ std::vector<glm::vec3> MeshShapes::SmoothPath(const std::vector<glm::vec3>& p, i
     return out;
 }
 
+float MeshShapes::RadiusForFacetError(int sides, float error) {
+    const float sag = 1.0f - std::cos(glm::pi<float>() / static_cast<float>(std::max(sides, 3)));
+    return error / sag;
+}
+
+namespace {
+
+// `levels` are (slices, second count, shape) from fine to coarse; each is drawn while the shape's round
+// radius (`roundRadius`, in the mesh's units) covers few enough pixels that its facets stay within one.
+template <typename Make>
+void AttachLevels(Mesh& mesh, float boundingRadius, float roundRadius,
+                  std::initializer_list<std::pair<int, int>> levels, Make make) {
+    std::vector<Mesh::DetailLevel> out;
+    for (auto [slices, second] : levels)
+        out.push_back({MeshShapes::RadiusForFacetError(slices, 1.0f) * boundingRadius / roundRadius,
+                       std::make_shared<Mesh>(make(slices, second))});
+    mesh.SetDetailLevels(boundingRadius, std::move(out));
+}
+
+} // namespace
+
+Mesh MeshShapes::DetailedSphere() {
+    Mesh m = Sphere();
+    AttachLevels(m, 0.5f, 0.5f, {{14, 10}, {12, 8}, {10, 8}, {8, 6}, {6, 4}},
+                 [](int slices, int stacks) { return Sphere(0.5f, slices, stacks); });
+    return m;
+}
+
+Mesh MeshShapes::DetailedCylinder() {
+    Mesh m = Cylinder();
+    AttachLevels(m, std::sqrt(0.5f), 0.5f, {{12, 0}, {8, 0}, {6, 0}},
+                 [](int slices, int) { return Cylinder(0.5f, 1.0f, slices); });
+    return m;
+}
+
+Mesh MeshShapes::DetailedCapsule() {
+    Mesh m = Capsule();
+    AttachLevels(m, 0.5f, 0.25f, {{12, 3}, {8, 2}, {6, 2}},
+                 [](int slices, int capStacks) { return Capsule(0.25f, 1.0f, slices, capStacks); });
+    return m;
+}
+
 } // namespace Engine

@@ -19,6 +19,15 @@ struct MeshShapes {
     static Mesh Tube(const std::vector<glm::vec3>& path, float radius, int sides = 8);
     // Catmull-Rom points through every control point, `subdivisions` steps per span.
     static std::vector<glm::vec3> SmoothPath(const std::vector<glm::vec3>& controlPoints, int subdivisions);
+
+    // The largest radius, in pixels, a circle drawn as a polygon of `sides` corners can have while no edge
+    // lies more than `error` pixels inside it.
+    static float RadiusForFacetError(int sides, float error);
+    // The shared primitive shapes (Primitives) with coarser detail levels for small sizes on screen, each
+    // within a pixel of the finest.
+    static Mesh DetailedSphere();
+    static Mesh DetailedCylinder();
+    static Mesh DetailedCapsule();
 };
 
 } // namespace Engine

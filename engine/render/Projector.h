@@ -20,6 +20,7 @@ struct Projector {
     float FarClip = 1000.0f;
     float Width = 1.0f, Height = 1.0f;
 
+    bool operator==(const Projector&) const = default;
     float Aspect() const { return Height > 0.0f ? Width / Height : 1.0f; }
 
     glm::vec3 WorldToView(const glm::vec3& world) const {

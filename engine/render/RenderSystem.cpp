@@ -53,16 +53,16 @@ MeshPtr RenderSystem::PrimitiveMesh(PrimitiveType type) {
     if (!slot) {
         switch (type) {
         case PrimitiveType::Sphere:
-            slot = std::make_shared<Mesh>(MeshShapes::Sphere());
+            slot = std::make_shared<Mesh>(MeshShapes::DetailedSphere());
             break;
         case PrimitiveType::Box:
             slot = std::make_shared<Mesh>(MeshShapes::Box());
             break;
         case PrimitiveType::Cylinder:
-            slot = std::make_shared<Mesh>(MeshShapes::Cylinder());
+            slot = std::make_shared<Mesh>(MeshShapes::DetailedCylinder());
             break;
         case PrimitiveType::Capsule:
-            slot = std::make_shared<Mesh>(MeshShapes::Capsule());
+            slot = std::make_shared<Mesh>(MeshShapes::DetailedCapsule());
             break;
         case PrimitiveType::Plane:
             slot = std::make_shared<Mesh>(MeshShapes::Plane());
@@ -91,25 +91,20 @@ bool RenderSystem::DrawFrame() {
     SDL_Renderer* r = _backend->Renderer();
     const glm::ivec2 size = _backend->OutputSize();
     SDL_RenderSetClipRect(r, nullptr);
-    Color32 clear = Color32::From(Settings.ClearColor);
-    SDL_SetRenderDrawColor(r, clear.R, clear.G, clear.B, clear.A);
-    SDL_RenderClear(r);
 
     // By depth, ties in enable order (insertion sort: a handful of cameras, no scratch allocation).
     _cameraOrder.assign(_cameras.Items().begin(), _cameras.Items().end());
     for (size_t i = 1; i < _cameraOrder.size(); ++i)
         for (size_t j = i; j > 0 && _cameraOrder[j - 1]->Depth > _cameraOrder[j]->Depth; --j)
             std::swap(_cameraOrder[j - 1], _cameraOrder[j]);
+    // One clear a frame: the first camera's background covers the whole frame, else the frame's colour.
+    Color32 clear =
+        Color32::From(_cameraOrder.empty() ? Settings.ClearColor : _cameraOrder.front()->BackgroundColor);
+    SDL_SetRenderDrawColor(r, clear.R, clear.G, clear.B, clear.A);
+    SDL_RenderClear(r);
     const FrameLight light = CurrentLight();
     _lastTriangles = 0;
-    bool first = true;
     for (Camera* cam : _cameraOrder) {
-        if (first) {
-            Color32 bg = Color32::From(cam->BackgroundColor);
-            SDL_SetRenderDrawColor(r, bg.R, bg.G, bg.B, bg.A);
-            SDL_RenderClear(r);
-            first = false;
-        }
         _geometry.Begin(cam->MakeProjector(static_cast<float>(size.x), static_cast<float>(size.y)), light);
         for (Renderer* renderer : _renderers.Items()) {
             if (!(cam->CullingMask & Layers::Mask(renderer->GetGameObject().Layer())))

@@ -16,17 +16,25 @@
 #include "game/stage/InGameUIVM.h"
 #include "game/stage/StageStyle.h"
 #include "game/stage/StartEffectView.h"
+#include "ingame/game_state/GameView.h"
 #include "outgame/sprite/SvgSpriteLibrary.h"
 
 namespace ProjectName::InGame {
 
 namespace {
 
+// The row of stage buttons sits this far below the top, clear of the header bar (110 high) above it.
+constexpr float kHeaderRowTop = 122.0f;
+// Buttons keep at least this much from the sides of the screen.
+constexpr float kSideMargin = 20.0f;
+constexpr float kHalfWidth = 320.0f; // half the reference width (GlobalParameter::ScreenSize)
+constexpr float kIconButton = 84.0f;
+
 Engine::RectTransform* Bar(const char* name, Engine::Transform* parent, float height, bool top) {
     auto* bar = Engine::UiFactory::CreateRect(name, parent, {0.0f, height});
     bar->SetAnchors({0.0f, top ? 1.0f : 0.0f}, {1.0f, top ? 1.0f : 0.0f});
     bar->SetPivot({0.5f, top ? 1.0f : 0.0f});
-    bar->SetAnchoredPosition({0.0f, top ? -110.0f : 120.0f});
+    bar->SetAnchoredPosition({0.0f, top ? -kHeaderRowTop : 120.0f});
     return bar;
 }
 
@@ -115,18 +123,19 @@ InGameUIVM* HudBuilder::Build() {
     auto* header = Bar("Header", root, 110.0f, true);
     vm->_header = Engine::RefOf(&header->GetGameObject());
     auto* headerT = &header->GetTransform();
-    // Left to right inside a 14-unit margin of the 640-unit screen, 8 units apart: home, title, moves,
-    // retry, settings.
-    vm->_homeBtn = Engine::RefOf(IconButton("HomeBtn", headerT, "Sprites/InGame/home", {-264.0f, 0.0f}));
-    auto* stageFrame = Engine::UiFactory::CreateImage("StageFrame", headerT, {204.0f, 64.0f}, StageStyle::Bar,
-                                                      {-104.0f, 0.0f});
+    // Left to right: home, the stage title, the move counter, retry, settings; the outer buttons keep the
+    // side margin and nothing overlaps.
+    const float edgeButton = kHalfWidth - kSideMargin - kIconButton / 2.0f;
+    vm->_homeBtn = Engine::RefOf(IconButton("HomeBtn", headerT, "Sprites/InGame/home", {-edgeButton, 0.0f}));
+    auto* stageFrame = Engine::UiFactory::CreateImage("StageFrame", headerT, {200.0f, 64.0f}, StageStyle::Bar,
+                                                      {-108.0f, 0.0f});
     SvgSpriteLibrary::SetSprite(stageFrame, "Sprites/InGame/frame");
     stageFrame->RaycastTarget = false;
     vm->_stageFrame = Engine::RefOf(&stageFrame->GetGameObject());
-    vm->_titleText = Engine::RefOf(Label(&stageFrame->GetTransform(), "Title", 34.0f, {196.0f, 60.0f},
+    vm->_titleText = Engine::RefOf(Label(&stageFrame->GetTransform(), "Title", 34.0f, {190.0f, 60.0f},
                                          {0.0f, 0.0f}, Engine::Colors::White));
     auto* moveFrame =
-        Engine::UiFactory::CreateImage("MoveFrame", headerT, {116.0f, 90.0f}, StageStyle::Bar, {64.0f, 0.0f});
+        Engine::UiFactory::CreateImage("MoveFrame", headerT, {120.0f, 90.0f}, StageStyle::Bar, {56.0f, 0.0f});
     SvgSpriteLibrary::SetSprite(moveFrame, "Sprites/InGame/frame");
     moveFrame->RaycastTarget = false;
     vm->_moveFrame = Engine::RefOf(&moveFrame->GetGameObject());
@@ -134,9 +143,10 @@ InGameUIVM* HudBuilder::Build() {
         ->SetText("Moves");
     vm->_moveText = Engine::RefOf(Label(&moveFrame->GetTransform(), "MoveText", 44.0f, {110.0f, 56.0f},
                                         {0.0f, -10.0f}, Engine::Colors::White));
-    vm->_resetBtn = Engine::RefOf(IconButton("ResetBtn", headerT, "Sprites/InGame/retry", {172.0f, 0.0f}));
+    vm->_resetBtn = Engine::RefOf(
+        IconButton("ResetBtn", headerT, "Sprites/InGame/retry", {edgeButton - kIconButton - 8.0f, 0.0f}));
     vm->_settingBtn =
-        Engine::RefOf(IconButton("SettingBtn", headerT, "Sprites/Header/setting", {264.0f, 0.0f}));
+        Engine::RefOf(IconButton("SettingBtn", headerT, "Sprites/Header/setting", {edgeButton, 0.0f}));
 
     auto* footer = Bar("Footer", root, 140.0f, false);
     vm->_footer = Engine::RefOf(&footer->GetGameObject());
@@ -161,6 +171,22 @@ InGameUIVM* HudBuilder::Build() {
     auto* block = Engine::UiFactory::CreateBlocker("InputBlock", root);
     vm->_inputBlock = Engine::RefOf(&block->GetGameObject());
     return vm;
+}
+
+GameView* HudBuilder::AddDeveloperButtons(InGameUIVM& hud) {
+    auto* panel = Engine::UiFactory::CreateRect("DevButtons", &hud.GetTransform(), {130.0f, 130.0f});
+    panel->SetAnchors({1.0f, 0.0f}, {1.0f, 0.0f});
+    panel->SetPivot({1.0f, 0.0f});
+    panel->SetAnchoredPosition({-kSideMargin, 290.0f});
+    auto* view = panel->GetGameObject().AddComponent<GameView>();
+    auto* clear =
+        Engine::UiFactory::CreateButton("ClearBtn", &panel->GetTransform(), "CLEAR", {120.0f, 56.0f},
+                                        StageStyle::Bar, Engine::Colors::White, {0.0f, 32.0f});
+    auto* fail = Engine::UiFactory::CreateButton("FailBtn", &panel->GetTransform(), "FAIL", {120.0f, 56.0f},
+                                                 StageStyle::Bar, Engine::Colors::White, {0.0f, -32.0f});
+    view->_gameClearBtn = Engine::RefOf(clear);
+    view->_gameFailBtn = Engine::RefOf(fail);
+    return view;
 }
 
 } // namespace ProjectName::InGame

@@ -16,6 +16,7 @@
 #include "game/stage/StageRewardVideo.h"
 #include "ingame/board/PuzzleBoardVM.h"
 #include "ingame/game_state/GameVM.h"
+#include "ingame/game_state/GameView.h"
 
 namespace ProjectName::InGame {
 
@@ -53,7 +54,9 @@ void InGameScene::Build(Engine::Scene& /*scene*/) {
     vm->_game = Engine::RefOf(game);
     vm->_background = Engine::RefOf(background);
 #ifdef KEL_DEV_RELOAD_KEY
+    // Development builds: the R key reloads the stage, and two buttons clear or fail it at once.
     vm->_reloadKeyEnabled = true;
+    game->_view = Engine::RefOf(HudBuilder::AddDeveloperButtons(*hud));
 #endif
 }
 

@@ -54,19 +54,19 @@ def main():
         # The day's bonus is received first (the popup closes itself 1.5 s later).
         receive = [(t, p["bonus_receive"]) for t in (8.0, 9.0, 10.0)]
         return [
-            ("login_bonus", [], None, 600),
-            ("home_panel", [], presses(receive), 900),
-            ("shop", [], presses(receive + [(14.0, p["coin_add"]), (18.0, None)]), 1260),
-            ("stage", [], presses(receive + [(14.0, p["play"]), (21.0, None)]), 1320),
-            ("skin_panel", [], presses(receive + [(14.0, p["play"]), (22.0, p["stage_home"]),
-                                                  (30.0, p["skin_tab"]), (34.0, None)]), 2280),
+            ("login_bonus", [], None, None, 600, fresh_save),
+            ("home_panel", [], None, presses(receive), 900, fresh_save),
+            ("shop", [], None, presses(receive + [(14.0, p["coin_add"]), (18.0, None)]), 1260, fresh_save),
+            ("stage", [], None, presses(receive + [(14.0, p["play"]), (21.0, None)]), 1320, fresh_save),
+            ("skin_panel", [], None, presses(receive + [(14.0, p["play"]), (22.0, p["stage_home"]),
+                                                        (30.0, p["skin_tab"]), (34.0, None)]), 2280, fresh_save),
         ]
 
     def fresh_save(data):
         shutil.copytree(os.path.join(OUT, "prepared", "save"), data)
 
     screens = [("portrait", 1080, 1920), ("wide", 1920, 1080)]
-    return 0 if window_play.play_screens(screens, runs, fresh_save) else 1
+    return 0 if window_play.play_screens(screens, runs) else 1
 
 
 if __name__ == "__main__":

@@ -101,6 +101,21 @@ TEST_F(StageFlow, TheClearThatReachesTheReviewStageAsksForAReviewOncePerVersion)
     EXPECT_EQ(review(), 0) << "a new start of the same version does not ask again";
 }
 
+// Development builds (the test build is one) have the developer buttons; each ends the stage its own way.
+TEST_F(StageFlow, TheDeveloperButtonsClearOrFailTheStageAtOnce) {
+    BootToStage();
+    Tap("InGameCanvas/DevButtons/FailBtn");
+    EXPECT_EQ(State(), StateType::Fail);
+    ASSERT_TRUE(H().RunUntil([&] { return Popup<InGameConfirmOverPopup>() != nullptr; }, 10.0) ||
+                H().RunUntil([&] { return Popup<InGameOverPopup>() != nullptr; }, 1.0));
+
+    Launch();
+    ASSERT_TRUE(WaitForStage(1));
+    Tap("InGameCanvas/DevButtons/ClearBtn");
+    EXPECT_EQ(State(), StateType::Clear);
+    EXPECT_TRUE(H().RunUntil([&] { return Popup<InGameClearPopup>() != nullptr; }, 10.0));
+}
+
 TEST_F(StageFlow, ClearWithTheVideoBonusGrantsTheRateTimesTheCoins) {
     BootToStage();
     const int coinsBefore = Coins();
