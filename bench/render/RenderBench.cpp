@@ -6,6 +6,7 @@
 #include <chrono>
 #include <string>
 
+#include "bench/FrameReplay.h"
 #include "bench/RatioReporter.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -76,37 +77,9 @@ struct BoardScene {
 };
 
 // The frame's draw calls, recorded once and replayed.
-struct Replay {
-    std::vector<SDL_Vertex> Triangles;
-    std::vector<Engine::GeometryBatch> Batches;
-    std::vector<RecordedBatch> Ui;
-    explicit Replay(BoardScene& scene) {
-        auto& ui = scene.World.GetSystem<UiSystem>();
-        ui.DrawContext().SetRecorder(&Ui);
-        scene.Render.DrawFrame();
-        ui.DrawContext().SetRecorder(nullptr);
-        Triangles = scene.Render.LastGeometry().LastSubmitted();
-        Batches = scene.Render.LastGeometry().LastBatches();
-    }
-    size_t TriangleCount() const {
-        size_t n = Triangles.size();
-        for (auto& b : Ui)
-            n += b.Vertices.size();
-        return n / 3;
-    }
-    void Draw(SDL_Renderer* r) const {
-        SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-        SDL_RenderClear(r);
-        for (const auto& batch : Batches) {
-            SDL_SetRenderDrawBlendMode(r, batch.Blend);
-            SDL_RenderGeometry(r, nullptr, Triangles.data() + batch.First, static_cast<int>(batch.Count),
-                               nullptr, 0);
-        }
-        for (auto& b : Ui)
-            SDL_RenderGeometry(r, b.Texture, b.Vertices.data(), static_cast<int>(b.Vertices.size()), nullptr,
-                               0);
-        SDL_RenderFlush(r);
-    }
+struct Replay : FrameReplay {
+    explicit Replay(BoardScene& scene) : FrameReplay(scene.World, scene.Render) {}
+    size_t TriangleCount() const { return Triangles.size() / 3 + UiTriangles(); }
 };
 
 void BM_BoardFrame(benchmark::State& state) {

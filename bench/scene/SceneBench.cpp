@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "bench/FrameReplay.h"
 #include "bench/RatioReporter.h"
 #include "bench/scene/StageGame.h"
 #include "engine/ui/UiSystem.h"
@@ -57,40 +58,10 @@ StageGame& Game() {
 }
 
 // The frame's draw calls, recorded once and replayed.
-struct Replay {
-    std::vector<SDL_Vertex> Triangles;
-    std::vector<Engine::GeometryBatch> Batches;
-    std::vector<Engine::RecordedBatch> Ui;
+struct Replay : FrameReplay {
     size_t Triangles3d = 0;
-
-    explicit Replay(StageGame& game) {
-        auto& ui = game.Runtime().GetSystem<Engine::UiSystem>();
-        ui.DrawContext().SetRecorder(&Ui);
-        game.Render().DrawFrame();
-        ui.DrawContext().SetRecorder(nullptr);
-        Triangles = game.Render().LastGeometry().LastSubmitted();
-        Batches = game.Render().LastGeometry().LastBatches();
-        Triangles3d = game.Render().LastTriangleCount();
-    }
-    size_t UiTriangles() const {
-        size_t n = 0;
-        for (auto& b : Ui)
-            n += b.Vertices.size();
-        return n / 3;
-    }
-    void Draw(SDL_Renderer* r) const {
-        SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-        SDL_RenderClear(r);
-        for (const auto& batch : Batches) {
-            SDL_SetRenderDrawBlendMode(r, batch.Blend);
-            SDL_RenderGeometry(r, nullptr, Triangles.data() + batch.First, static_cast<int>(batch.Count),
-                               nullptr, 0);
-        }
-        for (auto& b : Ui)
-            SDL_RenderGeometry(r, b.Texture, b.Vertices.data(), static_cast<int>(b.Vertices.size()), nullptr,
-                               0);
-        SDL_RenderFlush(r);
-    }
+    explicit Replay(StageGame& game)
+        : FrameReplay(game.Runtime(), game.Render()), Triangles3d(game.Render().LastTriangleCount()) {}
 };
 
 void StageFrame(benchmark::State& state) {
