@@ -375,6 +375,8 @@ Engine::Task<void> PieceVM::DestroyWithHammer() {
         } catch (const Engine::OperationCanceledException&) {
             co_return; // the ball went with its scene
         }
+        if (token.IsCancellationRequested())
+            co_return; // the swing ended with the ball
     }
     if (_ballRoot) {
         // The burst runs alongside the wait below; the ball's timing does not hang on it.
